@@ -24,23 +24,31 @@
 //   picture once per sample.
 // - "popout": the popout alone; its readouts repaint once per sample, and one row repaints at
 //   its row-glow animation's frame clock (33 ms).
-// - "recording": the encoder alone: 1280 x 720 frames at the recording's 30 frames a second
-//   through the recording's writer at its settings (VP9, 3000 kbps, the recording's encoder
-//   threads). The frames are drawn by moving bytes, not painted: a page of graphs that scroll
-//   1 px every sample / 16 and figures that change once per sample.
+// - "recording": the encoder alone: Summary's frames as a recording films them (the page at the
+//   window's size scaled into 1280 x 720 with its graphs, list rows, disk light and stamp
+//   changing at their rates), through the recording's session and writer at its settings (30
+//   frames a second, VP9, 3000 kbps, the recording's encoder threads). The thread that paints
+//   the frames is not the encoder's and is left out of the figure (see RunEncoder).
 //
 // With --seconds=N it ends after N seconds and prints, as its last line,
 // `floor_page=<id> sample_ms=<ms> floor_pct=X` (its own CPU in % of one core); without it, it
 // runs until it is ended.
+#include <pthread.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -62,9 +70,7 @@
 
 namespace {
 
-using kavo::host::linux_client::RecordingEncoderThreads;
-using kavo::host::linux_client::WebmWriter;
-using kavo::host::linux_client::WebmWriterOptions;
+using kavo::host::linux_client::ScreenRecordingSession;
 
 // The main window at its default size (design size at a UI scale of 1).
 constexpr QSize kWindowSize(1483, 880);
@@ -78,8 +84,6 @@ constexpr int kGraphPixelsPerUpdate = 16;
 constexpr double kPopoutGlowPeriodMs = 33;
 constexpr int kTrayIcons = 2;
 constexpr int kTrayIconSize = 22;
-constexpr int kRecordingFramesPerSecond = 30;
-constexpr int kRecordingBitrateKbps = 3000;
 constexpr QSize kRecordingFrame(1280, 720);
 
 // Where a page's moving parts are, in window coordinates, as the program lays them out at its
@@ -446,83 +450,217 @@ void BuildTray(double sampleMs, QObject& owner) {
         &owner);
 }
 
-// Scrolls `rect` of `frame` left by one pixel and writes the new column.
-void ScrollFrameGraph(QImage& frame, const QRect& rect, std::int64_t newest) {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(frame.scanLine(y)) + rect.left();
-        std::memmove(row, row + 1, std::size_t(rect.width() - 1) * sizeof(std::uint32_t));
+// Summary as a recording films it, drawn at the window's size and scaled into the frame as the
+// recording scales the page: its graphs scroll 1 px every sample / 16 painting only the new
+// strip, one row of its list repaints on the rank glow's grid and all of them once per sample,
+// the status bar's disk light changes on every poll, and the stamp counts the seconds. A frame
+// is painted only when the page or the stamp changed (the status bar alone makes none, as in
+// the recording), and the encoder is told which part of it changed.
+class SummaryFilm {
+  public:
+    explicit SummaryFilm(double sampleMs)
+        : stepMs_(sampleMs / kGraphPixelsPerUpdate), sampleMs_(sampleMs) {
+        page_ = QImage(kWindowSize.width(), kWindowSize.height() - kStatusBarHeight,
+                       QImage::Format_RGB32);
+        page_.fill(kBackground);
+        bar_ = QImage(kWindowSize.width(), kStatusBarHeight, QImage::Format_RGB32);
+        bar_.fill(kBackground);
+        kept_ = QImage(kRecordingFrame, QImage::Format_RGB32);
+        const PageLayout* summary = GraphPage("summary");
+        graphs_ = summary->graphs;
+        list_ = summary->list;
+        listRowHeight_ = summary->listRowHeight;
+        font_.setPixelSize(13);
+        stampFont_.setPixelSize(12);
+        stampFont_.setWeight(QFont::Weight(500));
+        for (const QRect& graph : graphs_)
+            for (int x = graph.left(); x <= graph.right(); ++x) PaintGraphColumn(graph, x, 0);
+        PaintRows(0, list_.height() / listRowHeight_ - 1);
+        pageDirty_ = page_.rect();
+        barDirty_ = bar_.rect();
+        clock_.start();
     }
-    const int curve = rect.top() + int((1.0 - CurveAt(newest)) * (rect.height() - 1));
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const bool onCurve = std::abs(y - curve) <= 1;
-        const bool onGrid = (y - rect.top()) % 18 == 0;
-        reinterpret_cast<std::uint32_t*>(frame.scanLine(y))[rect.right()] = onCurve ? kCurve.rgb()
-                                                                            : onGrid
-                                                                                ? kGrid.rgb()
-                                                                                : kBackground.rgb();
-    }
-}
 
-// The encoder alone: frames of the recording's size at its rate through its writer.
-int RunEncoder(double sampleMs, double seconds) {
+    // Applies every change due by now; whether the page or the stamp changed since the last
+    // frame.
+    bool Advance() {
+        const double now = double(clock_.elapsed());
+        for (; double(columns_ + 1) * stepMs_ <= now; ++columns_)
+            for (const QRect& graph : graphs_) ScrollGraph(graph);
+        for (; double(glowSteps_ + 1) * kGlowRowPeriodMs <= now; ++glowSteps_) {
+            const int rows = list_.height() / listRowHeight_;
+            const int old = glowRow_;
+            glowRow_ = (glowRow_ + 1) % rows;
+            PaintRows(old, old);
+            PaintRows(glowRow_, glowRow_);
+        }
+        for (; double(samples_ + 1) * sampleMs_ <= now; ++samples_)
+            PaintRows(0, list_.height() / listRowHeight_ - 1);
+        for (; double(lightSteps_ + 1) * kDiskLightPeriodMs <= now; ++lightSteps_) {
+            const QRect light(kDiskLight.topLeft() - QPoint(0, page_.height()), kDiskLight.size());
+            QPainter(&bar_).fillRect(light,
+                                     lightSteps_ % 2 ? QColor(90, 220, 120) : QColor(30, 60, 40));
+            barDirty_ += light;
+        }
+        return !pageDirty_.isEmpty() || std::int64_t(now) / 1000 != stampSecond_;
+    }
+
+    void Paint(QPainter& painter, const QRect& frame, std::int64_t elapsedMs) {
+        Advance();
+        const int strip = int(std::lround(kStatusBarHeight * double(frame.width()) / bar_.width()));
+        const QRect content(frame.left(), frame.top(), frame.width(), frame.height() - strip);
+        const double scale = std::min(double(content.width()) / page_.width(),
+                                      double(content.height()) / page_.height());
+        const QSize fitted(int(std::lround(page_.width() * scale)),
+                           int(std::lround(page_.height() * scale)));
+        const QRect pageRect(content.left() + (content.width() - fitted.width()) / 2,
+                             content.top() + (content.height() - fitted.height()) / 2,
+                             fitted.width(), fitted.height());
+        const QRect barRect(frame.left(), content.bottom() + 1, frame.width(), strip);
+        QRegion changed;
+        QPainter kept(&kept_);
+        kept.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (first_) kept.fillRect(frame, kBackground);
+        first_ = false;
+        const auto drawScaled = [&](const QImage& source, const QRegion& dirty, const QRect& to) {
+            const double s = double(to.width()) / source.width();
+            QRegion footprint;
+            for (const QRect& r : dirty)
+                footprint += QRectF(to.left() + (r.left() - 3) * s, to.top() + (r.top() - 3) * s,
+                                    (r.width() + 6) * s, (r.height() + 6) * s)
+                                 .toAlignedRect();
+            footprint &= to;
+            kept.setClipRegion(footprint);
+            kept.drawImage(QRectF(to), source);
+            changed += footprint;
+        };
+        if (!pageDirty_.isEmpty()) drawScaled(page_, pageDirty_, pageRect);
+        if (!barDirty_.isEmpty()) drawScaled(bar_, barDirty_, barRect);
+        kept.end();
+        pageDirty_ = QRegion();
+        barDirty_ = QRegion();
+        // The pool's images are filled whole here: this thread's work is not the encoder's.
+        painter.drawImage(frame.topLeft(), kept_);
+        stampSecond_ = elapsedMs / 1000;
+        const QString stamp = QStringLiteral("2026-03-02 11:15:%1 · 00:00:%2")
+                                  .arg(stampSecond_ % 60, 2, 10, QLatin1Char('0'))
+                                  .arg(stampSecond_ % 60, 2, 10, QLatin1Char('0'));
+        const QFontMetrics metrics(stampFont_);
+        QRect pill(0, 0, metrics.horizontalAdvance(stamp) + 20, metrics.height() + 10);
+        pill.moveBottomRight(QPoint(frame.right() - 15, content.bottom() - 15));
+        painter.save();
+        painter.setFont(stampFont_);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(255, 255, 255, 46), 1));
+        painter.setBrush(QColor(0, 0, 0, 140));
+        const QRectF shape = QRectF(pill).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+        painter.setPen(Qt::white);
+        painter.drawText(pill, Qt::AlignCenter, stamp);
+        painter.restore();
+        const QRect stampRect = pill.adjusted(-1, -1, 1, 1);
+        difference_ = changed + lastStamp_ + stampRect;
+        lastStamp_ = stampRect;
+    }
+
+    const QRegion& Difference() const { return difference_; }
+
+  private:
+    static constexpr int kStatusBarHeight = 26;
+
+    void PaintGraphColumn(const QRect& graph, int x, std::int64_t column) {
+        QPainter painter(&page_);
+        painter.fillRect(x, graph.top(), 1, graph.height(), kBackground);
+        painter.setPen(kGrid);
+        for (int y = graph.top(); y <= graph.bottom(); y += 18) painter.drawPoint(x, y);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kCurve, 1.5));
+        const auto at = [&graph](std::int64_t c) {
+            return graph.top() + (1.0 - CurveAt(c)) * (graph.height() - 1);
+        };
+        painter.setClipRect(QRect(x, graph.top(), 1, graph.height()));
+        painter.drawLine(QPointF(x - 1, at(column - 1)), QPointF(x, at(column)));
+    }
+
+    // Scrolls the graph's kept pixels left by one and paints the exposed column.
+    void ScrollGraph(const QRect& graph) {
+        for (int y = graph.top(); y <= graph.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(page_.scanLine(y)) + graph.left();
+            std::memmove(row, row + 1, std::size_t(graph.width() - 1) * sizeof(QRgb));
+        }
+        PaintGraphColumn(graph, graph.right(), columns_ + 1);
+        pageDirty_ += graph;
+    }
+
+    void PaintRows(int first, int last) {
+        QPainter painter(&page_);
+        painter.setFont(font_);
+        for (int row = first; row <= last; ++row) {
+            const QRect line(list_.left(), list_.top() + row * listRowHeight_, list_.width(),
+                             listRowHeight_);
+            painter.fillRect(line, kBackground);
+            if (row == glowRow_) painter.fillRect(line, QColor(80, 200, 255, 40));
+            painter.setPen(kText);
+            const int columnWidth = line.width() / 4;
+            for (int column = 0; column < 4; ++column)
+                painter.drawText(line.adjusted(column * columnWidth + 6, 0, 0, 0),
+                                 Qt::AlignVCenter | Qt::AlignLeft,
+                                 QString::number((row * 131 + column * 17 + samples_) % 1000));
+            pageDirty_ += line;
+        }
+    }
+
+    double stepMs_;
+    double sampleMs_;
+    QImage page_, bar_, kept_;
+    std::vector<QRect> graphs_;
+    QRect list_;
+    int listRowHeight_ = 30;
+    QFont font_, stampFont_;
+    QElapsedTimer clock_;
+    std::int64_t columns_ = 0, glowSteps_ = 0, samples_ = 0, lightSteps_ = 0;
+    int glowRow_ = 0;
+    std::int64_t stampSecond_ = -1;
+    bool first_ = true;
+    QRegion pageDirty_, barDirty_, difference_;
+    QRect lastStamp_;
+};
+
+// The encoder alone: Summary's frames at the recording's rate and settings, through the
+// recording's own session, so the pool, the queue, the encoder thread and the writer (with its
+// conversion of only what changed) are the recording's. This thread paints the frames; once the
+// encoder's threads exist it takes the name "floor-painter", and kavo-bench-rest counts only the
+// threads that keep the program's name: the encoder thread and libvpx's workers.
+int RunEncoder(int argc, char** argv, double sampleMs, double seconds) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     const char* home = std::getenv("HOME");
-    const std::string path = std::string(home && *home ? home : "/tmp") + "/kavo-bench-floor.webm";
-    ::unlink(path.c_str());
-    const WebmWriterOptions options{kRecordingFrame.width(), kRecordingFrame.height(),
-                                    kRecordingFramesPerSecond, kRecordingBitrateKbps,
-                                    RecordingEncoderThreads()};
-    std::string error;
-    std::unique_ptr<WebmWriter> writer = WebmWriter::Open(path, options, error);
-    if (!writer) {
-        std::fprintf(stderr, "kavo-bench-floor: %s\n", error.c_str());
+    const QString path = QString::fromLocal8Bit(home && *home ? home : "/tmp") +
+                         QStringLiteral("/kavo-bench-floor.webm");
+    QFile::remove(path);
+    SummaryFilm film(sampleMs);
+    ScreenRecordingSession session(
+        path, [&film](QPainter& painter, const QRect& frame, const QDateTime&,
+                      std::int64_t elapsedMs) { film.Paint(painter, frame, elapsedMs); });
+    session.contentChanged = [&film] { return film.Advance(); };
+    session.paintedChange = [&film] { return film.Difference(); };
+    QString error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "kavo-bench-floor: %s\n", qUtf8Printable(error));
         return 1;
     }
-    QImage frame(kRecordingFrame, QImage::Format_RGB32);
-    frame.fill(kBackground);
-    // Summary's graphs and figure rows, scaled into the frame as a recording shows them.
-    const double scale = double(kRecordingFrame.width()) / kWindowSize.width();
-    std::vector<QRect> graphs;
-    for (const QRect& rect : GraphPage("summary")->graphs)
-        graphs.emplace_back(int(rect.x() * scale), int(rect.y() * scale), int(rect.width() * scale),
-                            int(rect.height() * scale));
-    const QRect list = GraphPage("summary")->list;
-    const QRect figures(int(list.x() * scale), int(list.y() * scale), int(list.width() * scale),
-                        int(list.height() * scale));
-    const auto period = std::chrono::microseconds(1000000 / kRecordingFramesPerSecond);
-    const auto stepNs = std::int64_t(sampleMs * 1e6 / kGraphPixelsPerUpdate);
-    const auto start = std::chrono::steady_clock::now();
+    ::pthread_setname_np(::pthread_self(), "floor-painter");
     const double cpuStart = ProcessCpuMs();
-    std::int64_t columns = 0, samples = 0;
-    for (std::int64_t index = 0;; ++index) {
-        const auto due = start + index * period;
-        if (seconds > 0 && due - start >= std::chrono::duration<double>(seconds)) break;
-        std::this_thread::sleep_until(due);
-        const std::int64_t elapsedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                           std::chrono::steady_clock::now() - start)
-                                           .count();
-        for (; columns < elapsedNs / stepNs; ++columns)
-            for (const QRect& rect : graphs) ScrollFrameGraph(frame, rect, columns);
-        if (const std::int64_t sample = elapsedNs / std::int64_t(sampleMs * 1e6);
-            sample > samples) {
-            samples = sample;
-            const QRgb shade = qRgb(30 + int(samples % 40), 34, 40);
-            for (int y = figures.top(); y <= figures.bottom(); y += 4)
-                std::fill_n(reinterpret_cast<QRgb*>(frame.scanLine(y)) + figures.left(),
-                            figures.width(), shade);
-        }
-        if (!writer->AddFrame(frame.constBits(), std::int32_t(frame.bytesPerLine()),
-                              index * 1000 / kRecordingFramesPerSecond)) {
-            std::fprintf(stderr, "kavo-bench-floor: %s\n", writer->LastError().c_str());
-            return 1;
-        }
-    }
-    const double spent =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    writer->Finish();
-    writer.reset();
-    ::unlink(path.c_str());
+    QElapsedTimer wall;
+    wall.start();
+    if (seconds > 0) QTimer::singleShot(int(seconds * 1000), &application, &QGuiApplication::quit);
+    application.exec();
+    const ScreenRecordingSession::Outcome outcome = session.Abort();
+    QFile::remove(path);
+    if (!outcome.message.isEmpty())
+        std::fprintf(stderr, "kavo-bench-floor: %s\n", qUtf8Printable(outcome.message));
     std::printf("floor_page=recording sample_ms=%.0f floor_pct=%.2f\n", sampleMs,
-                100.0 * (ProcessCpuMs() - cpuStart) / spent);
+                100.0 * (ProcessCpuMs() - cpuStart) / std::max<qint64>(1, wall.elapsed()));
     return 0;
 }
 
@@ -540,7 +678,7 @@ int main(int argc, char** argv) {
     const double sampleMs =
         std::max(1.0, std::atof(Option(argc, argv, "--sample-ms=", "1000").c_str()));
     const double seconds = std::atof(Option(argc, argv, "--seconds=", "0").c_str());
-    if (page == "recording") return RunEncoder(sampleMs, seconds);
+    if (page == "recording") return RunEncoder(argc, argv, sampleMs, seconds);
 
     QApplication application(argc, argv);
     QObject clocks;

@@ -13,7 +13,8 @@
 // The floor: after each case the bench runs kavo-bench-floor (built beside it) for the same
 // span at the same setting. It does only the repaints that case's rates require (see
 // floor_bench.cpp); its CPU plus the program's sampling thread is the case's floor, and
-// `<page>_x_floor` is the program's CPU as a multiple of it.
+// `<page>_x_floor` is the program's CPU as a multiple of it. For the recording the floor is the
+// encoder alone: only the floor program's encoder threads count, not the one painting its frames.
 //
 // The page id "unmapped" starts the program on Summary and, once its window is on screen,
 // minimises it, so the figure is what the program costs while nobody can see it. Under a window
@@ -625,6 +626,30 @@ std::optional<double> MeasuredCorePercent(pid_t pid, double warmup, double secon
     return CorePercent(*after - *before, spent);
 }
 
+// The CPU of the threads of `pid` named `name` (as the kernel keeps it, cut to 15 bytes) in %
+// of one core over `seconds`, after `warmup` seconds from now; nothing when the process ended.
+// The recording's floor counts only its encoder: the thread that paints its frames renames
+// itself, and the encoder thread and libvpx's workers keep the program's name.
+std::optional<double> MeasuredThreadsPercent(pid_t pid, std::string name, double warmup,
+                                             double seconds) {
+    name.resize(std::min<std::size_t>(name.size(), 15));
+    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
+    const auto before = ThreadReadings(pid);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const auto after = ThreadReadings(pid);
+    const double spent =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!Alive(pid) || after.empty()) return std::nullopt;
+    unsigned long long ticks = 0;
+    for (const auto& [tid, end] : after) {
+        if (end.name != name) continue;
+        const auto begun = before.find(tid);
+        ticks += end.ticks - (begun == before.end() ? 0 : begun->second.ticks);
+    }
+    return CorePercent(ticks, spent);
+}
+
 // CPU in % of one core over `seconds` after `warmup` seconds in case `id` at `setting`, with
 // the sampling thread's share of it.
 PageFigures MeasurePage(const std::string& program, const std::string& id,
@@ -696,7 +721,10 @@ double MeasureFloor(const std::string& floorProgram, const std::string& id,
     const fs::path home = MakeScratchHome(setting);
     const pid_t pid = StartProgram(
         floorProgram, home, {"--page=" + id, "--sample-ms=" + std::to_string(setting.sampleMs)});
-    const std::optional<double> percent = MeasuredCorePercent(pid, warmup, seconds);
+    const std::optional<double> percent =
+        id == kRecordingId ? MeasuredThreadsPercent(pid, fs::path(floorProgram).filename().string(),
+                                                    warmup, seconds)
+                           : MeasuredCorePercent(pid, warmup, seconds);
     StopProgram(pid);
     if (!percent) {
         std::fprintf(stderr, "kavo-bench-rest: the floor program ended in case %s; see %s\n",

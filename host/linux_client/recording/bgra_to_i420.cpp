@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -45,6 +46,22 @@ void ConvertBgraToI420(const std::uint8_t* source, int sourceStride, int width, 
         ChromaRow(top, top + sourceStride, u + std::ptrdiff_t(j) * uStride,
                   v + std::ptrdiff_t(j) * vStride, width / 2);
     }
+}
+
+void ConvertBgraToI420Part(const std::uint8_t* source, int sourceStride, int width, int height,
+                           const FrameRect& part, std::uint8_t* y, int yStride, std::uint8_t* u,
+                           int uStride, std::uint8_t* v, int vStride) {
+    if (part.width <= 0 || part.height <= 0) return;
+    // Even edges: a chroma sample is made from a whole 2x2 block or not at all.
+    const int left = std::max(0, part.x) & ~1;
+    const int top = std::max(0, part.y) & ~1;
+    const int right = std::min(width, (part.x + part.width + 1) & ~1);
+    const int bottom = std::min(height, (part.y + part.height + 1) & ~1);
+    if (right <= left || bottom <= top) return;
+    ConvertBgraToI420(source + std::ptrdiff_t(top) * sourceStride + 4 * left, sourceStride,
+                      right - left, bottom - top, y + std::ptrdiff_t(top) * yStride + left, yStride,
+                      u + std::ptrdiff_t(top / 2) * uStride + left / 2, uStride,
+                      v + std::ptrdiff_t(top / 2) * vStride + left / 2, vStride);
 }
 
 }  // namespace kavo::host::linux_client

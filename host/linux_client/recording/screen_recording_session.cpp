@@ -145,7 +145,23 @@ void ScreenRecordingSession::CaptureFrame() {
     // the whole GUI thread.
     const std::int64_t e2 = ElapsedMs();
     nextCaptureMs = e2 + std::max<std::int64_t>(0, e2 - e - kPaintBudgetMs);
-    QueueFrame({std::move(image), timestamp});
+    CapturedFrame captured{std::move(image), timestamp};
+    if (paintedChange) NoteChange(paintedChange(), captured);
+    QueueFrame(std::move(captured));
+}
+
+void ScreenRecordingSession::NoteChange(const QRegion& region, CapturedFrame& frame) {
+    const QRegion part = region & QRect(0, 0, kSessionFrameWidth, kSessionFrameHeight);
+    frame.whole = false;
+    frame.changedCount = 0;
+    const auto put = [&frame](const QRect& r) {
+        frame.changed[frame.changedCount++] = {r.x(), r.y(), r.width(), r.height()};
+    };
+    if (std::size_t(part.rectCount()) > kMaxChangedParts) {
+        put(part.boundingRect());
+        return;
+    }
+    for (const QRect& r : part) put(r);
 }
 
 void ScreenRecordingSession::QueueFrame(CapturedFrame frame) {
@@ -181,9 +197,12 @@ void ScreenRecordingSession::EncodeLoop(std::stop_token stop) {
             const std::uint8_t* pixels = frame.image.isNull() ? nullptr : frame.image.constBits();
             const bool accepted =
                 (!beforeEncode || beforeEncode(pixels)) &&
-                (pixels ? writer->AddFrame(pixels, std::int32_t(frame.image.bytesPerLine()),
-                                           frame.timestampMs)
-                        : writer->RepeatFrame(frame.timestampMs));
+                (!pixels       ? writer->RepeatFrame(frame.timestampMs)
+                 : frame.whole ? writer->AddFrame(pixels, std::int32_t(frame.image.bytesPerLine()),
+                                                  frame.timestampMs)
+                               : writer->AddChangedFrame(
+                                     pixels, std::int32_t(frame.image.bytesPerLine()),
+                                     frame.timestampMs, frame.changed.data(), frame.changedCount));
             if (!accepted) encoderFailed.store(true);
         }
         if (frame.image.isNull()) continue;

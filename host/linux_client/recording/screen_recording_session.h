@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -67,6 +69,9 @@ class ScreenRecordingSession : public QObject {
     // Asked before each frame after the first: false when nothing the painter draws has changed
     // since the last frame, which is then written again unpainted. Unset: every frame is painted.
     std::function<bool()> contentChanged;
+    // Asked after each painted frame: where it may differ from the frame painted before it, so
+    // the encoder converts only that part again. Unset: anywhere.
+    std::function<QRegion()> paintedChange;
     std::function<void()> onEncoderFailure;
     std::function<void(std::int64_t)> onFrameCaptured;
     // Runs on the encoder thread before each frame is encoded, with the pixels handed to the
@@ -79,12 +84,20 @@ class ScreenRecordingSession : public QObject {
     std::int64_t EncoderWakes() const { return encoderWakes.load(); }
 
   private:
+    // More parts than this are taken as the one rectangle around them all.
+    static constexpr std::size_t kMaxChangedParts = 16;
     struct CapturedFrame {
         QImage image;  // null: the previous frame again
         std::int64_t timestampMs = 0;
+        // Where the image differs from the frame before it; every pixel when `whole`.
+        bool whole = true;
+        std::size_t changedCount = 0;
+        std::array<FrameRect, kMaxChangedParts> changed{};
     };
 
     void CaptureFrame();
+    // Keeps `region` in `frame` as the part the encoder must convert again.
+    static void NoteChange(const QRegion& region, CapturedFrame& frame);
     // Appends a frame for the encoder, waking it only when it waits for one.
     void QueueFrame(CapturedFrame frame);
     void EncodeLoop(std::stop_token stop);

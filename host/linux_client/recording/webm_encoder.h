@@ -16,6 +16,9 @@ class WebmEncoder {
 
     virtual bool AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
                           std::int64_t timestampMs) = 0;
+    virtual bool AddChangedFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
+                                 std::int64_t timestampMs, const FrameRect* changed,
+                                 std::size_t count) = 0;
     virtual bool RepeatFrame(std::int64_t timestampMs) = 0;
     virtual bool Finish() = 0;
     virtual bool Discard() = 0;

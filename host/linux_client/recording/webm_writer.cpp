@@ -123,6 +123,12 @@ bool WebmWriter::AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
     return impl_->encoder->AddFrame(pixels, strideBytes, timestampMs);
 }
 
+bool WebmWriter::AddChangedFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
+                                 std::int64_t timestampMs, const FrameRect* changed,
+                                 std::size_t count) {
+    return impl_->encoder->AddChangedFrame(pixels, strideBytes, timestampMs, changed, count);
+}
+
 bool WebmWriter::RepeatFrame(std::int64_t timestampMs) {
     return impl_->encoder->RepeatFrame(timestampMs);
 }

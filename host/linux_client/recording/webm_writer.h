@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,6 +36,14 @@ struct WebmWriterTarget {
 // recording session opens it on the GUI thread and then uses it only from its encoder thread.
 // A writer destroyed before a successful Finish leaves a partial file (no cues, no duration)
 // unless Discard removed it.
+// A rectangle of a frame, in pixels from its top-left corner.
+struct FrameRect {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
 class WebmWriter {
   public:
     // Creates `path` as a new file (never through a link, never over an existing file); null
@@ -53,6 +62,11 @@ class WebmWriter {
     // `pixels` is the top row of `height` rows of `width` BGRA pixels, rows `strideBytes` apart;
     // timestamps are milliseconds since the recording's start and must rise strictly.
     bool AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes, std::int64_t timestampMs);
+    // As AddFrame, for a frame whose pixels differ from the last added frame's only inside the
+    // `count` rectangles at `changed`: only those are converted again. The first frame is
+    // converted whole whatever it says.
+    bool AddChangedFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
+                         std::int64_t timestampMs, const FrameRect* changed, std::size_t count);
     // The last added frame again at `timestampMs`, without its pixels: for a picture known to
     // be unchanged. Fails before any frame was added.
     bool RepeatFrame(std::int64_t timestampMs);
@@ -75,5 +89,10 @@ class WebmWriter {
 void ConvertBgraToI420(const std::uint8_t* source, int sourceStride, int width, int height,
                        std::uint8_t* y, int yStride, std::uint8_t* u, int uStride, std::uint8_t* v,
                        int vStride);
+// The same for the part of the frame inside `part`, widened to whole 2x2 chroma blocks and cut
+// to the frame: the planes come out as a whole conversion leaves them there.
+void ConvertBgraToI420Part(const std::uint8_t* source, int sourceStride, int width, int height,
+                           const FrameRect& part, std::uint8_t* y, int yStride, std::uint8_t* u,
+                           int uStride, std::uint8_t* v, int vStride);
 
 }  // namespace kavo::host::linux_client

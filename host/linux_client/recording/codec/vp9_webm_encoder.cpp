@@ -248,16 +248,31 @@ class Vp9WebmEncoder final : public WebmEncoder {
 
     bool AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
                   std::int64_t timestampMs) override {
+        const FrameRect whole{0, 0, options.width, options.height};
+        return AddChangedFrame(pixels, strideBytes, timestampMs, &whole, 1);
+    }
+
+    bool AddChangedFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
+                         std::int64_t timestampMs, const FrameRect* changed,
+                         std::size_t count) override {
         if (failed || finished) return false;
         if (!pixels) return Fail("a frame was written without pixels");
         if (std::int64_t(strideBytes) < 4 * std::int64_t(options.width))
             return Fail("a frame's stride of " + std::to_string(strideBytes) +
                         " bytes is narrower than its " + std::to_string(options.width) + " pixels");
         if (!TimestampFollows(timestampMs)) return false;
-        ConvertBgraToI420(pixels, strideBytes, options.width, options.height,
-                          image.planes[VPX_PLANE_Y], image.stride[VPX_PLANE_Y],
-                          image.planes[VPX_PLANE_U], image.stride[VPX_PLANE_U],
-                          image.planes[VPX_PLANE_V], image.stride[VPX_PLANE_V]);
+        // The image still holds the last frame's planes: only the parts that changed since are
+        // converted again. Nothing held yet, the frame is converted whole.
+        const FrameRect whole{0, 0, options.width, options.height};
+        if (!imageHeld || !changed) {
+            changed = &whole;
+            count = 1;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            ConvertBgraToI420Part(pixels, strideBytes, options.width, options.height, changed[i],
+                                  image.planes[VPX_PLANE_Y], image.stride[VPX_PLANE_Y],
+                                  image.planes[VPX_PLANE_U], image.stride[VPX_PLANE_U],
+                                  image.planes[VPX_PLANE_V], image.stride[VPX_PLANE_V]);
         imageHeld = true;
         return EncodeImage(timestampMs);
     }

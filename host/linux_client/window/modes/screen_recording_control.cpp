@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -299,6 +300,7 @@ bool ScreenRecordingControl::Begin(RecordingTarget target) {
     }
     lastStamp_.clear();
     session->contentChanged = [this] { return FrameContentChanged(); };
+    session->paintedChange = [this] { return frameDifference_; };
     // Watched from before the file exists, so no signal can end the program mid-file.
     WatchForTheEnd();
     QString error;
@@ -468,6 +470,9 @@ void ScreenRecordingControl::EndWatching() {
     keptFrame_ = QImage();
     pageImage_ = QImage();
     barImage_ = QImage();
+    pooledImages_.clear();
+    lastStampRect_ = QRect();
+    frameDifference_ = QRegion();
 }
 
 bool ScreenRecordingControl::FrameContentChanged() {
@@ -482,8 +487,8 @@ bool ScreenRecordingControl::FrameContentChanged() {
            lastStamp_;
 }
 
-void ScreenRecordingControl::UpdateKeptFrame(const QRect& frame, QWidget* bar, QWidget* page,
-                                             int strip, const QRect& pageRect) {
+QRegion ScreenRecordingControl::UpdateKeptFrame(const QRect& frame, QWidget* bar, QWidget* page,
+                                                int strip, const QRect& pageRect) {
     const QPalette& palette = links_.window->palette();
     const KeptLayout layout{frame,
                             pageRect,
@@ -523,31 +528,69 @@ void ScreenRecordingControl::UpdateKeptFrame(const QRect& frame, QWidget* bar, Q
     QPainter kept(&keptFrame_);
     kept.translate(-frame.topLeft());
     if (afresh) kept.fillRect(frame, palette.color(QPalette::Window));
+    QRegion changed = afresh ? QRegion(frame) : QRegion();
     const int contentBottom = frame.bottom() - strip;
     if (!barDrawn.isEmpty()) {
         const double scale = double(frame.width()) / bar->width();
         const QPoint topLeft(frame.left(), contentBottom + 1);
         kept.save();
-        if (!afresh)
-            kept.setClipRegion(
-                ScaledFootprint(barDrawn, topLeft, scale, QRect(topLeft, frame.bottomRight())));
+        if (!afresh) {
+            const QRegion footprint =
+                ScaledFootprint(barDrawn, topLeft, scale, QRect(topLeft, frame.bottomRight()));
+            kept.setClipRegion(footprint);
+            changed += footprint;
+        }
         DrawScaled(kept, barImage_, topLeft, scale);
         kept.restore();
     }
     if (!pageDrawn.isEmpty()) {
         const double scale = double(pageRect.width()) / page->width();
+        const QRegion footprint =
+            afresh ? QRegion(pageRect)
+                   : ScaledFootprint(pageDrawn, pageRect.topLeft(), scale, pageRect);
         kept.save();
-        kept.setClipRegion(afresh
-                               ? QRegion(pageRect)
-                               : ScaledFootprint(pageDrawn, pageRect.topLeft(), scale, pageRect));
+        kept.setClipRegion(footprint);
         DrawScaled(kept, pageImage_, pageRect.topLeft(), scale);
         kept.restore();
+        if (!afresh) changed += footprint;
     }
     // Drawn after the page, which may fill the content area down to its last row.
     if (bar) {
         kept.setPen(QPen(palette.color(QPalette::Mid), 1));
         kept.drawLine(frame.left(), contentBottom, frame.right(), contentBottom);
     }
+    return changed;
+}
+
+void ScreenRecordingControl::CopyKeptFrame(QPainter& painter, const QRect& frame,
+                                           const QRegion& changed, const QRect& stamp) {
+    for (PooledImage& image : pooledImages_) image.stale += changed;
+    // The session's pool is four images; a few more are remembered so that a frame painted
+    // into an image of someone else's (a test's, say) does not push a pooled one out.
+    constexpr std::size_t kRemembered = 8;
+    const QPaintDevice* device = painter.device();
+    const bool image = device && device->devType() == QInternal::Image;
+    const qint64 serial = image ? static_cast<const QImage*>(device)->cacheKey() >> 32 : 0;
+    auto known = std::find_if(pooledImages_.begin(), pooledImages_.end(),
+                              [serial](const PooledImage& p) { return p.serial == serial; });
+    QRegion copy = frame;
+    if (image && known != pooledImages_.end()) {
+        copy = known->stale + known->stamp;
+        // Kept in painting order: the one painted longest ago is the one forgotten first.
+        std::rotate(known, known + 1, pooledImages_.end());
+    } else if (image) {
+        if (pooledImages_.size() >= kRemembered) pooledImages_.erase(pooledImages_.begin());
+        pooledImages_.push_back({serial, {}, {}});
+    }
+    if (image) {
+        pooledImages_.back().stale = QRegion();
+        pooledImages_.back().stamp = stamp;
+    }
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : copy& frame)
+        painter.drawImage(r.topLeft(), keptFrame_, r.translated(-frame.topLeft()));
+    painter.restore();
 }
 
 void ScreenRecordingControl::PaintFrame(QPainter& painter, const QRect& frame, const QDateTime& now,
@@ -575,8 +618,13 @@ void ScreenRecordingControl::PaintFrame(QPainter& painter, const QRect& frame, c
     const RecordingFrameLayout layout =
         LayOutRecordingFrame(frame, strip, page ? page->size() : QSize(), pillSize);
 
-    UpdateKeptFrame(frame, barShown ? bar : nullptr, page, strip, layout.page);
-    painter.drawImage(frame.topLeft(), keptFrame_);
+    const QRegion changed =
+        UpdateKeptFrame(frame, barShown ? bar : nullptr, page, strip, layout.page);
+    // The pill's antialiased edge stays inside its rectangle; a pixel more is kept for safety.
+    const QRect stampRect = layout.stamp.adjusted(-1, -1, 1, 1) & frame;
+    CopyKeptFrame(painter, frame, changed, stampRect);
+    frameDifference_ = changed + lastStampRect_ + stampRect;
+    lastStampRect_ = stampRect;
 
     painter.save();
     painter.setFont(font);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/recording/recording_countdown.h"
@@ -49,6 +50,8 @@ class ScreenRecordingControl {
     void StartCommandLine();
     void PaintFrame(QPainter& painter, const QRect& frame, const QDateTime& now,
                     std::int64_t elapsedMs);
+    // Where the frame PaintFrame painted last may differ from the one it painted before.
+    const QRegion& FrameDifference() const { return frameDifference_; }
 
     bool IsActive() const { return session_ && !finishing_; }
     bool IsBusy() const { return session_ || countdownTimer_; }
@@ -87,8 +90,13 @@ class ScreenRecordingControl {
     QString outputPath_;
     // Re-renders what changed since the last frame into the kept frame (page, status strip and
     // separator; the stamp is drawn over a copy of it).
-    void UpdateKeptFrame(const QRect& frame, QWidget* bar, QWidget* page, int strip,
-                         const QRect& pageRect);
+    // Returns the part of the frame it changed.
+    QRegion UpdateKeptFrame(const QRect& frame, QWidget* bar, QWidget* page, int strip,
+                            const QRect& pageRect);
+    // Brings the image `painter` paints on up to the kept frame: only what changed since that
+    // image was last filled, or all of it for an image not seen before.
+    void CopyKeptFrame(QPainter& painter, const QRect& frame, const QRegion& changed,
+                       const QRect& stamp);
 
     // The page and status bar at their own size, and the frame drawn from them, kept for the
     // next frame: a frame re-renders only what the watches saw change.
@@ -116,6 +124,20 @@ class ScreenRecordingControl {
     // Part of pageChanged_ came from a take the window may not show yet.
     bool pageUnpainted_ = false;
     QString lastStamp_;
+    // Each image the session paints into keeps what the last frame painted there left: the part
+    // of the kept frame that changed since, and the stamp drawn over it. A frame copies only
+    // those, not the whole kept frame.
+    struct PooledImage {
+        qint64 serial = 0;  // QImage::cacheKey's image part: never shared by two images
+        QRegion stale;
+        QRect stamp;
+    };
+    std::vector<PooledImage> pooledImages_;  // the most recently painted last
+    // Where the last frame's stamp went, in whichever image it was painted.
+    QRect lastStampRect_;
+    // Where the last painted frame may differ from the one painted before it: the encoder
+    // converts only that part of it.
+    QRegion frameDifference_;
 };
 
 // Where the parts of a recording's frame go: the content area above the status strip, the page

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRect>
 #include <QTemporaryDir>
 #include <array>
 #include <cstdlib>
@@ -468,6 +469,92 @@ TEST_F(WebmWriterTest, FrameDurationIsAtLeastOneMillisecond) {
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(writer->AddFrame(pixels.data(), 256, i));
     EXPECT_TRUE(writer->Finish());
     EXPECT_EQ(writer->FramesWritten(), 5);
+}
+
+// A frame converted again only where it changed must reach the encoder as one converted whole:
+// the frames of a sequence that repaints odd-edged patches decode the same from both files,
+// and a change left out of the parts shows in the decoded frames.
+TEST_F(WebmWriterTest, FramesConvertedOnlyWhereTheyChangedEncodeAsFramesConvertedWhole) {
+    constexpr int kWidth = 64, kHeight = 48;
+    // Patches with odd edges, so their chroma blocks reach outside them.
+    const std::vector<FrameRect> patches = {
+        {3, 5, 9, 7}, {20, 1, 11, 13}, {41, 30, 17, 15}, {0, 40, 64, 8}, {33, 17, 1, 1}};
+    std::vector<std::vector<std::uint8_t>> frames = {TestCard(kWidth, kHeight)};
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        std::vector<std::uint8_t> next = frames.back();
+        const FrameRect& r = patches[i];
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                std::uint8_t* p = &next[std::size_t(4 * (y * kWidth + x))];
+                p[0] = std::uint8_t(40 * i + 3 * x), p[1] = std::uint8_t(90 + 7 * y),
+                p[2] = std::uint8_t(200 - 30 * i);
+            }
+        frames.push_back(std::move(next));
+    }
+    // Each frame changes the patch before it; `leaveOut` names the frame told of no change.
+    const auto write = [&](const char* name, bool inParts, int leaveOut) {
+        const std::string path = PathOf(name);
+        std::unique_ptr<WebmWriter> writer = OpenSmall(path);
+        if (!writer) return path;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const std::int64_t at = std::int64_t(i) * 33;
+            const bool told = int(i) != leaveOut;
+            const bool added = inParts && i > 0
+                                   ? writer->AddChangedFrame(frames[i].data(), 4 * kWidth, at,
+                                                             &patches[i - 1], told ? 1 : 0)
+                                   : writer->AddFrame(frames[i].data(), 4 * kWidth, at);
+            EXPECT_TRUE(added) << writer->LastError();
+        }
+        EXPECT_TRUE(writer->Finish()) << writer->LastError();
+        return path;
+    };
+    const std::string whole = write("whole.webm", false, -1);
+    const std::string parts = write("parts.webm", true, -1);
+    const std::string missed = write("missed.webm", true, 3);
+    int missedDiffers = 0;
+    for (int i = 0; i < int(frames.size()); ++i) {
+        const auto a = DecodeFrame(whole, i);
+        const auto b = DecodeFrame(parts, i);
+        const auto c = DecodeFrame(missed, i);
+        ASSERT_TRUE(a && b && c) << i;
+        EXPECT_EQ(a->planes, b->planes) << "frame " << i;
+        missedDiffers += a->planes != c->planes;
+    }
+    EXPECT_GT(missedDiffers, 0) << "a change left out reaches the encoder anyway";
+}
+
+TEST(ConvertBgraToI420, APartConvertsAsTheWholeFrameDoesThereAndNothingElse) {
+    constexpr int kWidth = 16, kHeight = 10;
+    const std::vector<std::uint8_t> frame = NoiseFrame(kWidth, kHeight);
+    std::array<std::vector<std::uint8_t>, 3> whole{std::vector<std::uint8_t>(kWidth * kHeight),
+                                                   std::vector<std::uint8_t>(kWidth * kHeight / 4),
+                                                   std::vector<std::uint8_t>(kWidth * kHeight / 4)};
+    ConvertBgraToI420(frame.data(), 4 * kWidth, kWidth, kHeight, whole[0].data(), kWidth,
+                      whole[1].data(), kWidth / 2, whole[2].data(), kWidth / 2);
+    // Odd edges widen to whole chroma blocks; a part past the frame is cut to it.
+    struct Case {
+        FrameRect part;
+        QRect covered;  // in luma pixels
+    };
+    for (const Case& c :
+         {Case{{3, 1, 4, 4}, QRect(2, 0, 6, 6)}, Case{{0, 0, 1, 1}, QRect(0, 0, 2, 2)},
+          Case{{13, 7, 9, 9}, QRect(12, 6, 4, 4)}, Case{{5, 5, 0, 3}, QRect()}}) {
+        std::array<std::vector<std::uint8_t>, 3> part{
+            std::vector<std::uint8_t>(kWidth * kHeight, 7),
+            std::vector<std::uint8_t>(kWidth * kHeight / 4, 7),
+            std::vector<std::uint8_t>(kWidth * kHeight / 4, 7)};
+        ConvertBgraToI420Part(frame.data(), 4 * kWidth, kWidth, kHeight, c.part, part[0].data(),
+                              kWidth, part[1].data(), kWidth / 2, part[2].data(), kWidth / 2);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::size_t luma = std::size_t(y * kWidth + x);
+                const std::size_t chroma = std::size_t((y / 2) * (kWidth / 2) + x / 2);
+                const bool in = c.covered.contains(x, y);
+                EXPECT_EQ(part[0][luma], in ? whole[0][luma] : 7) << x << "," << y;
+                EXPECT_EQ(part[1][chroma], in ? whole[1][chroma] : 7) << x << "," << y;
+                EXPECT_EQ(part[2][chroma], in ? whole[2][chroma] : 7) << x << "," << y;
+            }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 
@@ -456,6 +458,75 @@ TEST_F(RecordingWindowTest, AFrameRenderedInPartEqualsOneRenderedWhole) {
         for (int x = 0; x < whole.width(); ++x)
             differing += partial.pixel(x, y) != whole.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// The session's pooled images each get only what changed since they were last filled. Over a
+// sequence of frames that repaint parts of the page, painted into the images in a changing order
+// with a stamp that moves on, every frame must come out as one copied whole, pixel for pixel.
+// (The running session paints frames of its own in between, into its own images.)
+TEST_F(RecordingWindowTest, PooledFramesFilledInPartEqualFramesCopiedWhole) {
+    QWidget* page = OpenPausedOnFlightRecorder();
+    ASSERT_FALSE(HasFailure());
+    struct Patch : QWidget {
+        using QWidget::QWidget;
+        QColor colour{20, 160, 40};
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override {
+            ++paints;
+            QPainter(this).fillRect(rect(), colour);
+        }
+    };
+    std::vector<Patch*> patches;
+    for (const QRect& place :
+         {QRect(40, 40, 90, 30), QRect(301, 203, 121, 41), QRect(597, 81, 61, 59)}) {
+        patches.push_back(new Patch(page));
+        patches.back()->setGeometry(place);
+        patches.back()->show();
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        return std::all_of(patches.begin(), patches.end(), [](Patch* p) { return p->paints > 0; });
+    }));
+    const auto paintInto = [&](QImage& image, int second) {
+        QPainter painter(&image);
+        Recording().PaintFrame(painter, image.rect(),
+                               QDateTime(QDate(2026, 3, 2), QTime(11, 15, second)),
+                               std::int64_t(second) * 1000);
+    };
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
+    const QStatusBar* bar = window_->statusBar();
+    // The status strip is left out: the transport shows the recording's own time.
+    const int rows = 720 - int(std::ceil(bar->height() * 1280.0 / bar->width())) - 2;
+    std::array<QImage, 3> pool;
+    for (QImage& image : pool) {
+        image = QImage(1280, 720, QImage::Format_RGB32);
+        image.fill(Qt::black);
+    }
+    const int order[] = {0, 1, 2, 0, 2, 1, 1, 0, 2, 2, 1, 0};
+    QImage previous;
+    for (int step = 0; step < int(std::size(order)); ++step) {
+        for (Patch* patch : {patches[std::size_t(step) % 3], patches[std::size_t(step * 2) % 3]}) {
+            const int paints = patch->paints;
+            patch->colour = QColor((step * 53) % 256, (step * 97 + 40) % 256, 200 - step * 9);
+            patch->update();
+            ASSERT_TRUE(WaitFor([&] { return patch->paints > paints; }));
+        }
+        QImage& image = pool[std::size_t(order[step])];
+        const int second = 7 + step * 5;  // the stamp moves on with every frame
+        paintInto(image, second);
+        QImage whole(1280, 720, QImage::Format_RGB32);
+        paintInto(whole, second);
+        int stale = 0;
+        for (int y = 0; y < rows; ++y) {
+            const auto* got = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const auto* want = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+            for (int x = 0; x < 1280; ++x) stale += got[x] != want[x];
+        }
+        EXPECT_EQ(stale, 0) << "frame " << step << " in image " << order[step];
+        if (step > 0) EXPECT_NE(image, previous) << "frame " << step << " changed";
+        previous = image.copy();
+    }
+    Recording().StopForShutdown();
+    qDeleteAll(patches);
 }
 
 // On screen, a changed part of the page is copied from what the window's repaint painted rather
