@@ -538,24 +538,45 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
         clear1[std::size_t(c)] = std::uint8_t(255 - GlowMultiply255(a1, c));
         clear2[std::size_t(c)] = std::uint8_t(255 - GlowMultiply255(a2, c));
     }
+    // A plain colour's share of a pixel depends on that pixel's keep alone.
+    const bool plain = opaqueBrush.style() == Qt::SolidPattern;
+    if (plain)
+        for (int keep = 0; keep < 255; ++keep)
+            plainShares_[std::size_t(keep)] =
+                keep == 0 ? colors[0] : GlowScalePixel(colors[0], std::uint32_t(255 - keep));
     const qsizetype stride = layer.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* pixels = reinterpret_cast<QRgb*>(layer.bits());
-    for (int px = 0; px < width; ++px) {
-        const std::size_t column = std::size_t(px);
-        const int rowFirst = std::min(firstRow_[0][column], firstRow_[1][column]);
-        const int rowLast = std::max(lastRow_[0][column], lastRow_[1][column]);
-        std::uint8_t* c1 = coverage_[0].data() + column * std::size_t(height);
-        std::uint8_t* c2 = coverage_[1].data() + column * std::size_t(height);
-        QRgb* target = pixels + qsizetype(rowFirst) * stride + px;
-        for (int y = rowFirst; y <= rowLast; ++y, target += stride) {
-            const int keep = GlowMultiply255(clear1[c1[y]], clear2[c2[y]]);
-            c1[y] = 0;
-            c2[y] = 0;
-            if (keep == 255) continue;
+    // A few columns at a time, row by row: each row's pixels of a group share a cache line,
+    // where a walk down one column would fetch a line for every pixel. Rows of a group beyond
+    // a column's band have no coverage there and are passed over.
+    constexpr int kGroup = 16;
+    for (int groupLeft = 0; groupLeft < width; groupLeft += kGroup) {
+        const int columns = std::min(kGroup, width - groupLeft);
+        int rowFirst = height, rowLast = -1;
+        for (int px = groupLeft; px < groupLeft + columns; ++px) {
+            const std::size_t column = std::size_t(px);
+            rowFirst = std::min({rowFirst, firstRow_[0][column], firstRow_[1][column]});
+            rowLast = std::max({rowLast, lastRow_[0][column], lastRow_[1][column]});
+        }
+        std::uint8_t* c1 = coverage_[0].data() + std::size_t(groupLeft) * std::size_t(height);
+        std::uint8_t* c2 = coverage_[1].data() + std::size_t(groupLeft) * std::size_t(height);
+        for (int y = rowFirst; y <= rowLast; ++y) {
+            QRgb* target = pixels + qsizetype(y) * stride + groupLeft;
             const QRgb color = colors[y];
-            *target = keep == 0 ? color
-                                : GlowScalePixel(color, std::uint32_t(255 - keep)) +
-                                      GlowScalePixel(*target, std::uint32_t(keep));
+            for (int i = 0; i < columns; ++i) {
+                const std::size_t at = std::size_t(i) * std::size_t(height) + std::size_t(y);
+                const std::uint8_t cover1 = c1[at], cover2 = c2[at];
+                if ((cover1 | cover2) == 0) continue;
+                c1[at] = 0;
+                c2[at] = 0;
+                const int keep = GlowMultiply255(clear1[cover1], clear2[cover2]);
+                if (keep == 255) continue;
+                const QRgb share = plain       ? plainShares_[std::size_t(keep)]
+                                   : keep == 0 ? color
+                                               : GlowScalePixel(color, std::uint32_t(255 - keep));
+                target[i] =
+                    keep == 0 ? share : share + GlowScalePixel(target[i], std::uint32_t(keep));
+            }
         }
     }
 }

@@ -148,6 +148,8 @@ class GlowStrokeRasterizer {
     QPoint rowColorsOrigin_;
     double rowColorsDpr_ = 0;
     QImage brushStrip_;
+    // A plain brush's colour scaled by 255 minus each share of a pixel that shows through.
+    std::array<QRgb, 255> plainShares_{};
 };
 
 // Draws what DrawGlowingPath draws, glows through GlowStrokeRasterizer: the curves of one area

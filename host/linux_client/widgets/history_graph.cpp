@@ -693,8 +693,20 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
     // the surface being painted, the layer is that area itself: the curves are composed in
     // place, and the plot is not copied out once more.
     QImage inPlace = ground ? SurfaceArea(painter, area) : QImage();
-    QImage& layer = inPlace.isNull() ? d.curveLayer : inPlace;
-    if (inPlace.isNull()) {
+    // The view of the surface is kept from paint to paint while the surface stays where it
+    // was: a new one would take a new paint engine, with all its buffers, on every step.
+    if (!inPlace.isNull()) {
+        if (d.surfaceView.constBits() != inPlace.constBits() ||
+            d.surfaceView.size() != inPlace.size() ||
+            d.surfaceView.bytesPerLine() != inPlace.bytesPerLine())
+            d.surfaceView = inPlace;
+        inPlace = QImage();
+    } else {
+        d.surfaceView = QImage();
+    }
+    const bool composedInPlace = !d.surfaceView.isNull();
+    QImage& layer = composedInPlace ? d.surfaceView : d.curveLayer;
+    if (!composedInPlace) {
         if (layer.format() != QImage::Format_ARGB32_Premultiplied)
             layer.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
         if (layer.size() != size || layer.devicePixelRatio() != dpr) {
@@ -709,8 +721,8 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
     // paint into a picture of its own leaves that surface as it was.
     const bool onSurface = PaintsOnWindowSurface(painter);
     const bool groundOnlyUnderMarks =
-        !inPlace.isNull() && stepOnly && onSurface && d.touchedValid &&
-        d.touchedAt == inPlace.constBits() && d.touchedStride == inPlace.bytesPerLine() &&
+        composedInPlace && stepOnly && onSurface && d.touchedValid &&
+        d.touchedAt == layer.constBits() && d.touchedStride == layer.bytesPerLine() &&
         d.touched.Size() == size && d.touchedLayerBuild == d.staticLayerBuilds;
     if (ground) {
         if (d.groundRowsBuild != d.staticLayerBuilds || d.groundRowsArea != area) {
@@ -771,11 +783,11 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines);
     }
 
-    if (onSurface) d.touchedValid = !inPlace.isNull() && ground;
+    if (onSurface) d.touchedValid = composedInPlace && ground;
     d.marking = onSurface && d.touchedValid;
     if (d.marking) {
-        d.touchedAt = inPlace.constBits();
-        d.touchedStride = inPlace.bytesPerLine();
+        d.touchedAt = layer.constBits();
+        d.touchedStride = layer.bytesPerLine();
         d.touchedLayerBuild = d.staticLayerBuilds;
         d.touched.Reset(size);
         d.touchedLines.clear();
@@ -827,9 +839,9 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
             const auto& passes = d.offsetGlow ? offsetPasses : haloPasses;
             for (const GlowStrokePass& pass : passes)
                 reach = std::max(reach, std::abs(pass.offset) + pass.width / 2);
-            curves.end();
+            // Written into the layer's pixels while the painter is on it, which the raster
+            // engine allows: it draws each call through at once.
             d.glow.Composite(layer, origin, path, strokeBrush(255), passes);
-            beginCurves();
         }
         if (d.marking) MarkPathReach(d.touched, path, origin, reach);
         curves.setPen(
@@ -837,7 +849,7 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         curves.drawPath(path);
     }
     curves.end();
-    if (!inPlace.isNull()) return;
+    if (composedInPlace) return;
     // Over an opaque ground every pixel is opaque: drawn as such it is copied, not blended.
     if (ground) layer.reinterpretAsFormat(QImage::Format_RGB32);
     DrawImageInBands(&painter, QPointF(origin.x() / dpr, origin.y() / dpr), layer);

@@ -66,6 +66,9 @@ struct GraphWidget::Impl {
     // the glow's buffers.
     std::array<QPainterPath, kSeriesCount> curvePaths;
     QImage curveLayer;
+    // The plot's pixels of the surface last composed on in place, with the paint engine Qt
+    // made for them; only compared, never written, once that surface has moved or gone.
+    QImage surfaceView;
     std::size_t curvesComposedInPlace = 0;
     std::vector<std::pair<double, QColor>> timeGridLines;
     GlowStrokeRasterizer glow;

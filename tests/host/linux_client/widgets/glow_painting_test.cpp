@@ -8,6 +8,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -223,6 +224,60 @@ QPainterPath TileCurve(double phase, double base, double swing, QRectF plot) {
     for (double x = plot.left(); x <= plot.right() + 2; x += 0.25)
         path.lineTo(x, base + swing * std::sin(x * 0.21 + phase) * std::cos(x * 0.05));
     return path;
+}
+
+// A layer's pixels as one number, row by row over its width only.
+std::uint64_t LayerDigest(const QImage& image) {
+    std::uint64_t digest = 14695981039346656037ull;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int i = 0; i < image.width() * 4; ++i) digest = (digest ^ row[i]) * 1099511628211ull;
+    }
+    return digest;
+}
+
+// The composition is made faster in ways that must not move a pixel: over a clear layer and
+// over a patterned one, in a plain colour and a gradient, with both passes, one pass and the
+// halo, at device pixel ratios 1 and 2, the layer holds exactly what the simple column by
+// column composition left (digests taken from it).
+TEST(GlowStrokeRasterizerTest, CompositionKeepsEveryPixel) {
+    const std::array<GlowStrokePass, 2> onePass = {GlowStrokePass{0, 0, 0},
+                                                   GlowStrokePass{2, 3, 107}};
+    QLinearGradient gradient(QPointF(0, 133), QPointF(0, 0));
+    gradient.setColorAt(0, QColor(48, 209, 88));
+    gradient.setColorAt(1, QColor(255, 69, 58));
+    const struct {
+        QPainterPath path;
+        std::array<GlowStrokePass, 2> passes;
+        double dpr;
+        bool gradient, patterned;
+        std::uint64_t digest;
+    } cases[] = {
+        {SmoothWave(), kOffsetGlow, 1, false, false, 0xf9853f6d42241219ull},
+        {SmoothWave(), kOffsetGlow, 1, false, true, 0x4ce1e17d33524b07ull},
+        {DenseZigzagWithBreaks(), kHalo, 1, false, true, 0x20fe95a10d89ace7ull},
+        {DenseZigzagWithBreaks(), kOffsetGlow, 1, true, false, 0xa8524e5bae493d66ull},
+        {DenseZigzagWithBreaks(), onePass, 1, false, true, 0xbe36959809e05225ull},
+        {SmoothWave(), kHalo, 2, true, true, 0x2d54edf6de8173eeull},
+        {TileCurve(0.3, 60, 50, QRectF(1.5, 1.5, 297, 130)), kOffsetGlow, 1, false, true,
+         0x2ac5e9cedd6a2eabull},
+    };
+    GlowStrokeRasterizer rasterizer;
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(index++);
+        const QPoint origin(qRound(1.5 * c.dpr), qRound(1.5 * c.dpr));
+        const QSize size(qRound(298.5 * c.dpr) - origin.x(), qRound(131.5 * c.dpr) - origin.y());
+        QImage layer = TransparentLayer(size, c.dpr);
+        if (c.patterned) {
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    layer.setPixel(x, y, qRgba((x * 7) & 255, (y * 5) & 255, (x ^ y) & 255, 255));
+        }
+        const QBrush brush = c.gradient ? QBrush(gradient) : QBrush(QColor(255, 128, 0));
+        rasterizer.Composite(layer, origin, c.path, brush, c.passes);
+        EXPECT_EQ(LayerDigest(layer), c.digest);
+    }
 }
 
 // The layered glow of the small graphs draws what DrawGlowingPath draws: both curves, their

@@ -358,6 +358,41 @@ TEST(GraphWidgetRenderTest, ScrollStepsLeaveTheScreenAsAWholeRepaintDraws) {
     }
 }
 
+// The graph keeps its view of the surface it composes on in place from step to step: once
+// the window's surface is made anew (the graph grows, shrinks, or is hidden and shown), steps
+// compose on the new one, and what is on screen stays what a whole repaint draws, with and
+// without glow.
+TEST(GraphWidgetRenderTest, StepsFollowTheSurfaceWhenItIsMadeAnew) {
+    GraphWidget graph;
+    SetUpTwoSeries(graph, 90, 30);
+    quint64 position = kRenderNewest;
+    graph.SetNewestSequence(position);
+    graph.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+    const auto onScreen = [&] { return test_support::ShownPixels(graph); };
+    onScreen();
+    for (const double bloom : {1.0, 0.0}) {
+        graph.SetBloomStrength(bloom);
+        for (const QSize size : {QSize(400, 150), QSize(520, 180), QSize(300, 120)}) {
+            SCOPED_TRACE(testing::Message() << bloom << " " << size.width());
+            graph.resize(size);
+            onScreen();
+            for (int step = 0; step < 4; ++step) {
+                position += kRenderTimePerPixel * 109 / 100;
+                const std::size_t before = graph.CurvesComposedInPlaceCount();
+                graph.SetNewestSequence(position);
+                const QImage shown = onScreen();
+                EXPECT_GT(graph.CurvesComposedInPlaceCount(), before);
+                ASSERT_EQ(shown.size(), graph.size());
+                EXPECT_EQ(shown, graph.grab().toImage().convertToFormat(QImage::Format_RGB32));
+            }
+        }
+        graph.hide();
+        graph.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+    }
+}
+
 // On a compressed timeline the older time grid lines move a fraction of a pixel a step: a
 // step writes only the lines that moved to another column or changed colour, and what is on
 // screen after each step is what a whole repaint draws.
