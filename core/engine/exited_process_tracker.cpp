@@ -31,7 +31,7 @@ void MergeRecentlyExited(ExitedProcessTracker& tracker,
 
     if (tracker.previous) {
         const SystemSnapshot& previous = *tracker.previous;
-        std::optional<ProcessKeyIndex> older;
+        const std::vector<ProcessClassRecord>& earlierList = tracker.classesBeforePrevious;
         for (const ProcessSnapshot& process : previous.processes) {
             if (live.Contains(process.key)) continue;
             ExitedProcessSnapshot exited;
@@ -40,10 +40,12 @@ void MergeRecentlyExited(ExitedProcessTracker& tracker,
             exited.lastLiveGeneration = previous.generation;
             // A process caught only in its last moments may not have been classified yet;
             // the sample before shows what it was while it lived.
-            if (exited.processClass == ProcessClass::background && tracker.beforePrevious) {
-                const std::vector<ProcessSnapshot>& earlierList = tracker.beforePrevious->processes;
-                if (!older) older.emplace(earlierList);
-                const std::optional<std::uint32_t> earlier = older->Find(process.key);
+            if (exited.processClass == ProcessClass::background && !earlierList.empty()) {
+                if (!tracker.classIndexBuilt) {
+                    tracker.classIndex.Rebuild(earlierList);
+                    tracker.classIndexBuilt = true;
+                }
+                const std::optional<std::uint32_t> earlier = tracker.classIndex.Find(process.key);
                 if (earlier && earlierList[*earlier].processClass != exited.processClass) {
                     exited.processClass = earlierList[*earlier].processClass;
                 }
@@ -56,7 +58,13 @@ void MergeRecentlyExited(ExitedProcessTracker& tracker,
                                tracker.retained.end() - kMaxRetainedExits);
     }
     snapshot->recentlyExited = tracker.retained;
-    tracker.beforePrevious = std::move(tracker.previous);
+    // The list keeps its room from pass to pass.
+    tracker.classesBeforePrevious.clear();
+    tracker.classIndexBuilt = false;
+    if (tracker.previous) {
+        for (const ProcessSnapshot& process : tracker.previous->processes)
+            tracker.classesBeforePrevious.push_back({process.key, process.processClass});
+    }
     tracker.previous = snapshot;
 }
 

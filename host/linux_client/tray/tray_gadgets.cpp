@@ -169,8 +169,9 @@ TrayGadgets::Impl::Impl(TrayGadgetCallbacks movedCallbacks, TrayGadgetSeams move
     const TrayGadgetReadings empty;
     for (int i = 0; i < kTrayGadgetCount; ++i) {
         const auto gadget = TrayGadget(i);
-        shownImages[std::size_t(i)] = PaintTrayGadgetImages(gadget, empty);
-        auto* icon = new QSystemTrayIcon(TrayGadgetIconOf(shownImages[std::size_t(i)]));
+        // Its pictures, seven sizes twice over, are painted when it is first shown: most
+        // desktops never switch the meters on.
+        auto* icon = new QSystemTrayIcon();
         icon->setToolTip(TrayGadgetToolTip(gadget, empty));
         icon->setContextMenu(contextMenu);
         const core::DeviceKind kind = kTrayMeterRows[std::size_t(i)].opens;
@@ -202,12 +203,13 @@ TrayGadgets::Impl::~Impl() {
 
 void TrayGadgets::Impl::ApplyState() {
     const bool shown = notificationAreaAvailable && enabled;
+    // Drawn before they show, so that a meter never appears without its picture.
+    if (enabled) DrawChosenMeters();
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         meterActions[i]->setChecked(chosen[i]);
         meterIcons[i]->setVisible(shown && chosen[i]);
     }
     applicationIcon->setVisible(shown && !AnyChosen());
-    if (enabled) DrawChosenMeters();
 }
 
 void TrayGadgets::Impl::DrawChosenMeters() {

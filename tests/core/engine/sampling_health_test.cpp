@@ -238,7 +238,28 @@ TEST(ExitedProcessTrackerTest, BackgroundExitTakesTheClassItHadBefore) {
     ASSERT_EQ(exited->recentlyExited.size(), 1u);
     EXPECT_EQ(exited->recentlyExited[0].processClass, ProcessClass::apps);
     EXPECT_EQ(exited->recentlyExited[0].lastLiveGeneration, 2u);
-    EXPECT_EQ(tracker.beforePrevious->generation, 2u);
+}
+
+TEST(ExitedProcessTrackerTest, HoldsNoSnapshotButTheLatest) {
+    // A whole snapshot is megabytes; the classes of the one before are all the tracker needs.
+    ExitedProcessTracker tracker;
+    auto first = Snapshot(1, kSecond, {Process(1, ProcessClass::apps), Process(2)});
+    const std::weak_ptr<SystemSnapshot> firstHeld = first;
+    MergeRecentlyExited(tracker, first);
+    first.reset();
+    auto second = Snapshot(2, 2 * kSecond, {Process(1), Process(2)});
+    const std::weak_ptr<SystemSnapshot> secondHeld = second;
+    MergeRecentlyExited(tracker, second);
+    second.reset();
+    EXPECT_TRUE(firstHeld.expired());
+    EXPECT_FALSE(secondHeld.expired());
+    // The first snapshot's classes still decide: pid 1 was an app before it went background.
+    auto third = Snapshot(3, 3 * kSecond, {});
+    MergeRecentlyExited(tracker, third);
+    EXPECT_TRUE(secondHeld.expired());
+    ASSERT_EQ(third->recentlyExited.size(), 2u);
+    EXPECT_EQ(third->recentlyExited[0].processClass, ProcessClass::apps);
+    EXPECT_EQ(third->recentlyExited[1].processClass, ProcessClass::background);
 }
 
 }  // namespace

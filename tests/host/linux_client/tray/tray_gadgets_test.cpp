@@ -277,6 +277,23 @@ TEST_F(TrayGadgetsTest, AnIconIsSetAgainOnlyWhenItsPictureChanged) {
               RenderTrayGadgetIcon(CpuMeter, tray.Readings()).pixmap(16, 16).toImage());
 }
 
+// Most desktops never switch the meters on: a meter's pictures are painted when it is first
+// shown.
+TEST_F(TrayGadgetsTest, AMeterIsPaintedWhenFirstShown) {
+    TrayGadgets& tray = Make();
+    for (int g = 0; g < kTrayGadgetCount; ++g)
+        EXPECT_TRUE(tray.MeterIcon(TrayGadget(g))->icon().isNull()) << g;
+
+    tray.SetEnabled(true);
+    EXPECT_EQ(VisibleMeters(), (std::vector<bool>{false, true, false, false, true}));
+    for (TrayGadget g : {CpuMeter, MemoryUsed}) {
+        EXPECT_EQ(tray.MeterIcon(g)->icon().pixmap(16, 16).toImage(),
+                  RenderTrayGadgetIcon(g, tray.Readings()).pixmap(16, 16).toImage());
+    }
+    for (TrayGadget g : {SsdSpace, CpuCores, GpuHistory})
+        EXPECT_TRUE(tray.MeterIcon(g)->icon().isNull());
+}
+
 TEST_F(TrayGadgetsTest, TheApplicationIconSharesTheWindowIconsPictures) {
     // Without a window icon it reads the embedded picture itself.
     const QIcon before = QGuiApplication::windowIcon();
