@@ -87,11 +87,11 @@ class SummaryTileStrip {
     bool ContentVisible() const;
     int TileCount() const;
 
-    // The self-test's probes of the strip (summary_self_test_steps.cpp); each reports what fails
-    // on stderr. The System Pressure tile leads the strip and shows the composite of `current`.
+    // The self-test's probes of the strip (summary_self_test_steps.cpp). The System Pressure
+    // tile leads the strip and shows the composite of `current`.
     bool SelfTestSystemPressure(const core::SystemSnapshot* current) const;
     // The shown tiles keep their widths and headings under the widest readings, in a window
-    // `windowWidth` wide; the tiles then show `current` again.
+    // `windowWidth` wide, naming on stderr each that does not; the tiles then show `current`.
     bool SelfTestFooterTiles(const core::SystemSnapshot* current, int windowWidth);
 
   private:
