@@ -241,6 +241,7 @@ QWidget* SummaryTileStrip::BuildTileRow(QWidget* parent) {
 }
 
 void SummaryTileStrip::RegisterSurfaces(SurfaceRegistry& surfaces) {
+    surfaces_ = &surfaces;
     for (const auto& [key, tile] : summary_tiles_) {
         if (tile.meter) surfaces.AddMeter(tile.meter);
     }
@@ -255,7 +256,7 @@ std::vector<const core::DeviceSnapshot*> SummaryTileStrip::SummaryTileDevices(
     system_pressure_device_.emplace(MakeSystemPressureDevice(pressure));
     std::vector<const core::DeviceSnapshot*> list{&*system_pressure_device_};
     std::set<core::DeviceKind> added;
-    for (const core::DeviceSnapshot& device : page_.Devices()) {
+    for (const core::DeviceSnapshot& device : parts_.devices()) {
         const core::DeviceKind kind = device.key.kind;
         if (kind != core::DeviceKind::disk && kind != core::DeviceKind::network &&
             kind != core::DeviceKind::gpu)
@@ -263,7 +264,7 @@ std::vector<const core::DeviceSnapshot*> SummaryTileStrip::SummaryTileDevices(
         if (added.contains(kind)) continue;
         added.insert(kind);
         const std::optional<core::DeviceSnapshot>* combined =
-            page_.links_.combinedNetwork ? &page_.links_.combinedNetwork() : nullptr;
+            parts_.combinedNetwork ? &parts_.combinedNetwork() : nullptr;
         list.push_back(kind == core::DeviceKind::network && combined && *combined ? &**combined
                                                                                   : &device);
     }
@@ -274,7 +275,7 @@ std::vector<const core::DeviceSnapshot*> SummaryTileStrip::SummaryTileDevices(
 }
 
 void SummaryTileStrip::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
-    const GpuTileSummary gpus = BuildGpuTileSummary(page_.Devices());
+    const GpuTileSummary gpus = BuildGpuTileSummary(parts_.devices());
     const SystemPressureSummary pressure = BuildSystemPressureSummary(snapshot);
     const std::vector<const core::DeviceSnapshot*> list = SummaryTileDevices(pressure);
     std::set<core::DeviceKey, core::DeviceKeyLess> keys;
@@ -307,7 +308,7 @@ void SummaryTileStrip::FollowHiddenSample(const core::SystemSnapshot& snapshot) 
 void SummaryTileStrip::RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list) {
     for (auto& [key, tile] : summary_tiles_) {
         if (summaryTileRow_) summaryTileRow_->removeWidget(tile.frame);
-        page_.Cards().ForgetDeviceCard(key, tile.frame);
+        parts_.cards.ForgetDeviceCard(key, tile.frame);
         tile.frame->hide();
         tile.frame->deleteLater();
     }
@@ -327,14 +328,14 @@ SummaryTile SummaryTileStrip::BuildSummaryTile(const core::DeviceSnapshot& devic
     tile.noteLabel = new QLabel;
 
     tile.meter = new VfdMeterWidget(Qt::Horizontal);
-    tile.meter->SetFrameRate(int(page_.Settings().visualFrameRate));
+    tile.meter->SetFrameRate(int(parts_.settings().visualFrameRate));
     SetDesignGeometry(tile.meter, 0, 60);
     tile.meter->SetColor(colour);
     tile.meter->SetColorKeyed(pressure);
     tile.meter->SetTitle({});
     tile.meter->setAccessibleName(TileMeterName(device));
     // Takes the glow the other meters have, high contrast included.
-    if (page_.surfaces_) page_.surfaces_->AddMeter(tile.meter);
+    if (surfaces_) surfaces_->AddMeter(tile.meter);
 
     tile.valueLabel = new ElidedLabel;
     tile.valueLabel->SetSizeToText(true);
@@ -365,14 +366,14 @@ SummaryTile SummaryTileStrip::BuildSummaryTile(const core::DeviceSnapshot& devic
     column->addWidget(tile.meter);
 
     tile.frame = MakePanelFrame(content, {}, nullptr, {}, nullptr);
-    page_.Cards().WatchInput(tile.frame);
+    parts_.cards.WatchInput(tile.frame);
     tile.frame->setCursor(Qt::PointingHandCursor);
     SetPlainToolTip(tile.frame, pressure ? QMainWindow::tr("Explain System Pressure")
                                          : QMainWindow::tr("Show %1 on the Performance page")
                                                .arg(QString::fromStdString(device.name)));
     tile.frame->setFocusPolicy(Qt::TabFocus);
     AttachKeyboardFocusRing(tile.frame, 8);
-    page_.Cards().AddDeviceCard(device.key, tile.frame);
+    parts_.cards.AddDeviceCard(device.key, tile.frame);
     if (summaryTileRow_) summaryTileRow_->addWidget(tile.frame, 1);
     return tile;
 }
@@ -417,13 +418,14 @@ void SummaryTileStrip::UpdateTileReading(const SummaryTile& tile,
     }
     if (const std::optional<double> utilization = TileUsable(device.utilizationPercent)) {
         tile.meter->SetValue(*utilization);
-        TileSetFullText(tile.valueLabel, FormatDeviceUtilization(device, page_.CpuScale()));
+        TileSetFullText(tile.valueLabel, FormatDeviceUtilization(device, parts_.cpuScale()));
         return;
     }
     const core::ObservedValueStatus status = DeviceHeadlineStatus(device);
     if (const std::optional<double> rate = DeviceActivityRate(device)) {
-        const auto history = page_.Histories().devices.find(device.key);
-        const double peak = history == page_.Histories().devices.end() ? 1.0 : history->second.peak;
+        const auto& histories = parts_.histories().devices;
+        const auto history = histories.find(device.key);
+        const double peak = history == histories.end() ? 1.0 : history->second.peak;
         tile.meter->SetValue(
             peak > 0 ? std::optional<double>(std::clamp(*rate / peak * 100.0, 0.0, 100.0))
                      : std::nullopt);
@@ -436,30 +438,28 @@ void SummaryTileStrip::UpdateTileReading(const SummaryTile& tile,
 
 double SummaryTileStrip::NetworkTileScale(const core::DeviceSnapshot& device, double rate) {
     double& stored = tile_rate_peaks_[device.key];
-    const auto history = page_.Histories().devices.find(device.key);
-    const double peak = history == page_.Histories().devices.end() ? 0.0 : history->second.peak;
+    const auto& histories = parts_.histories().devices;
+    const auto history = histories.find(device.key);
+    const double peak = history == histories.end() ? 0.0 : history->second.peak;
     stored = GrowNetworkTileScale(stored, rate, peak);
     return stored;
 }
 
 void SummaryTileStrip::ExplainSystemPressure() {
-    const std::shared_ptr<const core::SystemSnapshot> displayed = page_.Displayed();
+    const std::shared_ptr<const core::SystemSnapshot> displayed = parts_.displayed();
     if (!displayed) return;
     const core::SystemSnapshot& snapshot = *displayed;
     const SystemPressureSummary summary = BuildSystemPressureSummary(snapshot);
-    const QStringList paragraphs = SystemPressureParagraphs(
-        snapshot,
-        [this](const core::ProcessSnapshot& process) { return page_.ProcessHidden(process); });
+    const QStringList paragraphs = SystemPressureParagraphs(snapshot, parts_.processHidden);
     QMessageBox box(
         QMessageBox::Information, QMainWindow::tr("System Pressure"),
         QMainWindow::tr("System Pressure %1").arg(FormatPercentReading(summary.overall)),
-        QMessageBox::Close, page_.context_.dialogParent,
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        QMessageBox::Close, parts_.dialogParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(paragraphs.join(QStringLiteral("\n\n")));
     box.setWindowModality(Qt::WindowModal);
-    if (page_.links_.showPressureExplanation) {
-        page_.links_.showPressureExplanation(box);
+    if (parts_.showPressureExplanation) {
+        parts_.showPressureExplanation(box);
         return;
     }
     box.exec();

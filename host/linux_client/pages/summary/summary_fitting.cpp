@@ -109,18 +109,18 @@ void SummaryTopListPanel::FitTopListColumns() {
 }
 
 void SummaryTileStrip::RelayoutSummary() {
-    QWidget* viewport = SummaryFitViewport(page_.summaryContent_);
-    if (!viewport || !page_.TopLists().Panel() || !page_.Panels().MetersPanel()) return;
+    QWidget* viewport = SummaryFitViewport(parts_.content());
+    if (!viewport || !parts_.topLists.Panel() || !parts_.panels.MetersPanel()) return;
     const int spare = viewport->width() - kSummaryFitPageMargins -
-                      page_.Panels().MetersPanel()->sizeHint().width() -
-                      page_.TopLists().TopPanelMinimumWidth();
-    page_.TopLists().Panel()->setVisible(spare > kSummaryFitTopPanelSpare);
-    page_.TopLists().FitTopListColumns();
+                      parts_.panels.MetersPanel()->sizeHint().width() -
+                      parts_.topLists.TopPanelMinimumWidth();
+    parts_.topLists.Panel()->setVisible(spare > kSummaryFitTopPanelSpare);
+    parts_.topLists.FitTopListColumns();
     FitSummaryTiles();
 }
 
 void SummaryTileStrip::FitSummaryTiles() {
-    QWidget* viewport = SummaryFitViewport(page_.summaryContent_);
+    QWidget* viewport = SummaryFitViewport(parts_.content());
     if (!viewport || summary_tiles_.empty() || !summaryTileRow_) return;
     const QWidget* firstTile = summary_tiles_.begin()->second.frame;
     const QMargins margins = firstTile ? firstTile->contentsMargins() : QMargins();
@@ -139,23 +139,21 @@ void SummaryTileStrip::FitSummaryTiles() {
 }
 
 void SummaryTileStrip::FitWindowToSummary() {
-    QWidget* viewport = SummaryFitViewport(page_.summaryContent_);
-    if (!viewport || !summaryTileRowWidget_ || !page_.summaryTopRow_ ||
-        !page_.Panels().MemoryPanel())
-        return;
-    const int needed = page_.summaryTopRow_->sizeHint().height() +
-                       page_.Panels().MemoryPanel()->sizeHint().height() +
+    QWidget* viewport = SummaryFitViewport(parts_.content());
+    const QWidget* topRow = parts_.topRow();
+    if (!viewport || !summaryTileRowWidget_ || !topRow || !parts_.panels.MemoryPanel()) return;
+    const int needed = topRow->sizeHint().height() +
+                       parts_.panels.MemoryPanel()->sizeHint().height() +
                        summaryTileRowWidget_->sizeHint().height() + kSummaryFitPageMargins;
-    if (page_.links_.growWindow) page_.links_.growWindow(needed);
+    if (parts_.growWindow) parts_.growWindow(needed);
     summaryTileRowWidget_->setVisible(needed <= viewport->height());
 }
 
-QWidget* SummaryTileStrip::ContentViewport() const {
-    return SummaryFitViewport(page_.summaryContent_);
-}
+QWidget* SummaryTileStrip::ContentViewport() const { return SummaryFitViewport(parts_.content()); }
 
 bool SummaryTileStrip::ContentVisible() const {
-    return page_.summaryContent_ && page_.summaryContent_->isVisible();
+    const QWidget* content = parts_.content();
+    return content && content->isVisible();
 }
 
 int SummaryTileStrip::TileCount() const { return summaryTileRow_ ? summaryTileRow_->count() : 0; }

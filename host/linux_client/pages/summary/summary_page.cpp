@@ -85,7 +85,6 @@ QWidget* SummaryPage::Build() {
 }
 
 void SummaryPage::RegisterSurfaces(SurfaceRegistry& surfaces) {
-    surfaces_ = &surfaces;
     panels_.RegisterSurfaces(surfaces);
     tiles_.RegisterSurfaces(surfaces);
 }
@@ -110,6 +109,10 @@ void SummaryPage::ApplyAppearance() {
 
 bool SummaryPage::Waiting() const {
     return summaryStack_ && summaryContent_ && summaryStack_->currentWidget() != summaryContent_;
+}
+
+bool SummaryPage::ContentShown() const {
+    return summaryStack_ && summaryContent_ && summaryStack_->currentWidget() == summaryContent_;
 }
 
 void SummaryPage::ShowContent() {

@@ -97,7 +97,11 @@ class SummaryPage final : public Page {
     void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
     // True while the waiting view stands in for the content.
     bool Waiting() const;
+    // True once the content stands in place of the waiting view.
+    bool ContentShown() const;
     void ShowContent();
+    // The scrolling content, null before the page is built.
+    const QWidget* Content() const { return summaryContent_; }
 
     // What the window's appliers, frame clock and live self-test reach.
     const SummaryHistoryInspection& Inspection() const { return inspector_.Inspection(); }
@@ -109,20 +113,12 @@ class SummaryPage final : public Page {
     VfdMeterWidget* CpuMeter() const { return panels_.CpuMeter(); }
 
   private:
-    // The parts read the page's context, links and frame.
-    friend class SummaryPanels;
-    friend class SummaryTileStrip;
-    // The self-test drives and reads the page's own widgets.
-    friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
     friend struct SummaryPageTestPeer;
     friend struct SummaryWindowTestPeer;
     friend struct TaskManagerWindowTestPeer;
     friend struct WindowTimelineTestPeer;
 
-    const core::SettingsRecord& Settings() const { return context_.settings(); }
-    const std::vector<core::DeviceSnapshot>& Devices() const { return views_.devices(); }
-    const WindowSampleHistories& Histories() const { return views_.histories(); }
     double CpuScale() const { return views_.cpuPercentScale ? views_.cpuPercentScale() : 1.0; }
     std::shared_ptr<const core::SystemSnapshot> Displayed() const {
         return context_.displayedSample ? context_.displayedSample() : nullptr;
@@ -136,13 +132,23 @@ class SummaryPage final : public Page {
     SummaryPageLinks links_;
     // Carries the page's connections and clocks, so none outlives it.
     QObject lifetime_;
-    SurfaceRegistry* surfaces_ = nullptr;
 
     QStackedWidget* summaryStack_ = nullptr;
     QWidget* summaryContent_ = nullptr;
     QWidget* summaryTopRow_ = nullptr;
 
-    SummaryPanels panels_{*this};
+    SummaryPanels panels_{SummaryPanelsParts{
+        cards_,
+        inspector_,
+        lifetime_,
+        context_.dialogParent,
+        context_.execMenu,
+        context_.settings,
+        [this] { return Displayed(); },
+        views_.devices,
+        views_.histories,
+        [this] { return CpuScale(); },
+    }};
     SummaryTopListPanel topLists_{SummaryTopListParts{
         cards_,
         inspector_,
@@ -162,7 +168,23 @@ class SummaryPage final : public Page {
             FollowTopLists(sample, live, automation, current);
         },
     }};
-    SummaryTileStrip tiles_{*this};
+    SummaryTileStrip tiles_{SummaryTileStripParts{
+        panels_,
+        topLists_,
+        cards_,
+        context_.dialogParent,
+        context_.settings,
+        [this] { return Displayed(); },
+        views_.devices,
+        views_.histories,
+        [this] { return CpuScale(); },
+        [this](const core::ProcessSnapshot& process) { return ProcessHidden(process); },
+        links_.combinedNetwork,
+        [this] { return summaryContent_; },
+        [this] { return summaryTopRow_; },
+        links_.growWindow,
+        links_.showPressureExplanation,
+    }};
     SummaryHistoryInspector inspector_{SummaryInspectorParts{
         panels_,
         topLists_,

@@ -117,7 +117,7 @@ QFrame* SummaryPanels::BuildSummaryMetersPanel() {
         meter->SetColor(m.colour);
         if (!m.accessibleName.isEmpty()) meter->setAccessibleName(m.accessibleName);
         row->addWidget(meter, 0);
-        page_.Cards().MakeDeviceTileClickable(meter, m.kind);
+        parts_.cards.MakeDeviceTileClickable(meter, m.kind);
         *m.member = meter;
     }
     summary_cpu_meter_->SetColorKeyed(true);
@@ -153,7 +153,7 @@ QWidget* SummaryPanels::BuildSummaryCpuOverviewPanel() {
     summary_cpu_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("CPU"), &SummaryPercentText);
     summary_cpu_graph_->SetSeriesAccessibleText(1, QMainWindow::tr("Temperature"),
                                                 &SummaryTemperatureText);
-    FollowInspection(summary_cpu_graph_, page_.Inspector(), 0);
+    FollowInspection(summary_cpu_graph_, parts_.inspector, 0);
 
     auto* column = new QWidget;
     auto* layout = MarginlessBox<QVBoxLayout>(column, 7);
@@ -199,9 +199,9 @@ QWidget* SummaryPanels::BuildSummaryCpuOverviewPanel() {
 
     summary_cpu_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
     summary_cpu_panel_->setAccessibleName(QMainWindow::tr("CPU utilization"));
-    page_.Cards().MakeDeviceTileClickable(summary_cpu_panel_, core::DeviceKind::cpu);
+    parts_.cards.MakeDeviceTileClickable(summary_cpu_panel_, core::DeviceKind::cpu);
     SetDesignGeometry(summary_cpu_panel_, kSummaryMinimumWidth, 200);
-    page_.Cards().SetGraphCard(0, summary_cpu_panel_);
+    parts_.cards.SetGraphCard(0, summary_cpu_panel_);
     return summary_cpu_panel_;
 }
 
@@ -276,9 +276,9 @@ QWidget* SummaryPanels::BuildSummaryMemoryPanel() {
     summary_memory_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("Memory"),
                                                    &SummaryPercentText);
     summary_memory_graph_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(summary_memory_graph_, &QWidget::customContextMenuRequested, &page_.lifetime_,
+    QObject::connect(summary_memory_graph_, &QWidget::customContextMenuRequested, &parts_.lifetime,
                      [this](const QPoint& position) { ShowMemoryGraphMenu(position); });
-    FollowInspection(summary_memory_graph_, page_.Inspector(), 1);
+    FollowInspection(summary_memory_graph_, parts_.inspector, 1);
 
     auto* right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
@@ -310,23 +310,22 @@ QWidget* SummaryPanels::BuildSummaryMemoryPanel() {
 
     summary_memory_panel_ = MakePanelFrame(rowWidget, {}, nullptr, {}, nullptr);
     summary_memory_panel_->setAccessibleName(heading->text());
-    page_.Cards().MakeDeviceTileClickable(summary_memory_panel_, core::DeviceKind::memory);
-    page_.Cards().SetGraphCard(1, summary_memory_panel_);
+    parts_.cards.MakeDeviceTileClickable(summary_memory_panel_, core::DeviceKind::memory);
+    parts_.cards.SetGraphCard(1, summary_memory_panel_);
     return summary_memory_panel_;
 }
 
 void SummaryPanels::ShowMemoryGraphMenu(QPoint position) {
     if (!summary_memory_graph_) return;
-    QMenu menu(page_.context_.dialogParent);
+    QMenu menu(parts_.menuParent);
     QAction* fixed = menu.addAction(QMainWindow::tr("Fixed full-capacity scale"));
     fixed->setCheckable(true);
     fixed->setChecked(memory_graph_fixed_scale_);
     const QPoint global = summary_memory_graph_->mapToGlobal(position);
-    QAction* chosen =
-        page_.context_.execMenu ? page_.context_.execMenu(menu, global) : menu.exec(global);
+    QAction* chosen = parts_.execMenu ? parts_.execMenu(menu, global) : menu.exec(global);
     if (chosen != fixed) return;
     memory_graph_fixed_scale_ = !memory_graph_fixed_scale_;
-    const std::shared_ptr<const core::SystemSnapshot> displayed = page_.Displayed();
+    const std::shared_ptr<const core::SystemSnapshot> displayed = parts_.displayed();
     if (!displayed) return;
     // The graph switches scale now rather than at the next sample.
     const core::SystemRecord system = OverlaySystemTelemetry(*displayed);
@@ -351,7 +350,7 @@ void SummaryPanels::ApplyColorKeyedGraphs(bool keyed) {
 
 void SummaryPanels::UpdateSummaryCpuGraphLegend() {
     const bool dashed =
-        page_.Settings().dashedSummaryGraphLines || CurrentHighContrastPalette().active;
+        parts_.settings().dashedSummaryGraphLines || CurrentHighContrastPalette().active;
     if (summary_cpu_graph_) {
         summary_cpu_graph_->SetDashedSeries(dashed);
         summary_cpu_graph_->setToolTip(

@@ -3,29 +3,59 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "core/model/device_snapshot.h"
 #include "core/model/system_snapshot.h"
+#include "core/settings/settings_record.h"
 #include "host/linux_client/page_kit/sample_clock.h"
 
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
+class QObject;
 class QPoint;
 class QWidget;
 
 namespace kavo::host::linux_client {
 
 class GraphWidget;
+class SummaryCards;
 class SummaryCpuVfdLabel;
-class SummaryPage;
+class SummaryHistoryInspector;
 class SurfaceRegistry;
 class VfdMeterWidget;
+struct WindowSampleHistories;
+
+// What the panels read and lead to: the cards their panels and meters become, the inspection
+// their graphs move, the page's lifetime and menus, and the page's views of the settings, the
+// shown sample, the devices and their histories.
+struct SummaryPanelsParts {
+    SummaryCards& cards;
+    SummaryHistoryInspector& inspector;
+    // Carries the memory graph's menu connection, so none outlives the page.
+    QObject& lifetime;
+    // The parent of the memory graph's menu.
+    QWidget* menuParent = nullptr;
+    // Runs the memory graph's menu and gives the chosen entry; null runs the menu itself.
+    std::function<QAction*(QMenu&, const QPoint&)> execMenu;
+    std::function<const core::SettingsRecord&()> settings;
+    std::function<std::shared_ptr<const core::SystemSnapshot>()> displayed;
+    std::function<const std::vector<core::DeviceSnapshot>&()> devices;
+    std::function<const WindowSampleHistories&()> histories;
+    std::function<double()> cpuScale;
+};
 
 // The Summary panels above the tiles: the four meters with the clock readout, the CPU overview
 // with its history graph, and the memory panel with its meter and graph.
 class SummaryPanels {
   public:
-    explicit SummaryPanels(SummaryPage& page) : page_(page) {}
+    explicit SummaryPanels(SummaryPanelsParts parts) : parts_(std::move(parts)) {}
 
     QFrame* BuildSummaryMetersPanel();
     QWidget* BuildSummaryCpuOverviewPanel();
@@ -79,13 +109,12 @@ class SummaryPanels {
     void ShowMemoryPanel(const core::SystemRecord& system, std::optional<std::uint64_t> total);
     void ShowMeters(const core::SystemSnapshot& snapshot, const core::SystemRecord& system);
 
-    friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
     friend struct SummaryPageTestPeer;
     friend struct SummaryWindowTestPeer;
     friend struct WindowTimelineTestPeer;
 
-    SummaryPage& page_;
+    SummaryPanelsParts parts_;
     QFrame* summary_meters_panel_ = nullptr;
     SummaryCpuVfdLabel* summary_clock_readout_ = nullptr;
     VfdMeterWidget* summary_cpu_meter_ = nullptr;

@@ -149,7 +149,7 @@ void SummaryPanels::ShowGraphScales() {
     if (summary_cpu_axis_) {
         const QList<QLabel*> labels = summary_cpu_axis_->findChildren<QLabel*>();
         if (labels.size() >= 3) {
-            const double s = page_.CpuScale();
+            const double s = parts_.cpuScale();
             SummaryRefreshSetText(labels[0], QStringLiteral("%1%").arg(std::lround(s * 100)));
             SummaryRefreshSetText(labels[1], QStringLiteral("%1%").arg(std::lround(s * 100 * 0.5)));
             SummaryRefreshSetText(labels[2], QStringLiteral("0%"));
@@ -202,11 +202,11 @@ void SummaryPanels::RefreshSummaryCpuReadout() {
     // NaN stands for "no figure": it fails the finite test below just as an empty value would.
     constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
     double x = summary_cpu_utilization_.value_or(kNoFigure);
-    if (const std::optional<std::uint64_t> inspected = page_.Inspector().InspectedSummarySample()) {
+    if (const std::optional<std::uint64_t> inspected = parts_.inspector.InspectedSummarySample()) {
         title = QMainWindow::tr("CPU History");
         x = kNoFigure;
-        const std::vector<core::DeviceSnapshot>& devices = page_.Devices();
-        const WindowSampleHistories& histories = page_.Histories();
+        const std::vector<core::DeviceSnapshot>& devices = parts_.devices();
+        const WindowSampleHistories& histories = parts_.histories();
         const auto device = std::find_if(devices.begin(), devices.end(), [](const auto& d) {
             return d.key.kind == core::DeviceKind::cpu;
         });
@@ -234,12 +234,12 @@ void SummaryPanels::RefreshSummaryCpuReadout() {
             }
         }
     }
-    const double full = 100.0 * page_.CpuScale();
+    const double full = 100.0 * parts_.cpuScale();
     summary_cpu_readout_->SetReadoutProperty("vfdTitle", title);
     summary_cpu_readout_->SetReadoutProperty(
         "vfdValueCells", std::max<int>(4, int(FormatScorePercent(full).size())));
     const QString text =
-        std::isfinite(x) ? FormatScorePercent(std::min(full, std::max(0.0, x * page_.CpuScale())))
+        std::isfinite(x) ? FormatScorePercent(std::min(full, std::max(0.0, x * parts_.cpuScale())))
                          : kSummaryRefreshDash;
     if (summary_cpu_readout_->text() != text) summary_cpu_readout_->setText(text);
 }
@@ -291,7 +291,7 @@ void SummaryPanels::ShowMeters(const core::SystemSnapshot& snapshot,
     if (summary_cpu_meter_) {
         const std::optional<double> cpu = SummaryRefreshUsable(system.cpuPercent);
         summary_cpu_meter_->SetValue(cpu);
-        summary_cpu_meter_->SetValueText(cpu ? FormatWholePercent(page_.CpuScale() * *cpu)
+        summary_cpu_meter_->SetValueText(cpu ? FormatWholePercent(parts_.cpuScale() * *cpu)
                                              : kSummaryRefreshDash);
     }
 
@@ -325,7 +325,7 @@ void SummaryPanels::ShowMeters(const core::SystemSnapshot& snapshot,
 
     if (summary_gpu_meter_) {
         std::optional<double> busiest;
-        for (const core::DeviceSnapshot& device : page_.Devices()) {
+        for (const core::DeviceSnapshot& device : parts_.devices()) {
             if (device.key.kind != core::DeviceKind::gpu) continue;
             if (const auto u = SummaryRefreshUsable(device.utilizationPercent))
                 busiest = std::max(busiest.value_or(*u), *u);

@@ -1,24 +1,37 @@
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/processes/process_history.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
 // The self-test's walk over the Summary page: every card takes the keyboard, the focus chain
 // runs from the window chrome through the cards, Space opens a card and Return toggles the
-// history inspection.
+// history inspection; and its probes of the device tiles: the System Pressure tile leads the
+// strip, and the tiles keep their widths under their widest readings.
 namespace kavo::host::linux_client {
 namespace {
 
 constexpr std::size_t kSummarySelfTestChainLimit = 4096;
 
 void SummarySelfTestReport(const char* line) { std::fputs(line, stderr); }
+
+// Two rounds: a layout that settles may ask its parent's layout again.
+void SummarySelfTestSettleLayouts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
 
 void SummarySelfTestSendKey(QWidget* target, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -107,6 +120,93 @@ bool SummaryCards::SelfTestSummaryHistoryKeys() {
         SummarySelfTestReport("Summary keyboard: no Return toggle\n");
         passed = false;
     }
+    return passed;
+}
+
+bool SummaryTileStrip::SelfTestSystemPressure(const core::SystemSnapshot* current) const {
+    if (!summaryTileRow_ || !summaryTileRowWidget_) return false;
+    const SummaryTile* pressure = nullptr;
+    for (const auto& [key, tile] : summary_tiles_) {
+        if (key.kind == core::DeviceKind::other && key.id == kSystemPressureDeviceId)
+            pressure = &tile;
+        if (key.kind == core::DeviceKind::energy || key.kind == core::DeviceKind::thermals)
+            return false;
+    }
+    if (!pressure || !pressure->frame || !pressure->meter || !pressure->titleLabel ||
+        !pressure->detailLabel)
+        return false;
+    const QLayoutItem* first = summaryTileRow_->count() > 0 ? summaryTileRow_->itemAt(0) : nullptr;
+    if (pressure->frame->parentWidget() != summaryTileRowWidget_ || !first ||
+        first->widget() != pressure->frame || !pressure->meter->ColorKeyed())
+        return false;
+    if (!current || !system_pressure_device_) return false;
+    const SystemPressureSummary built = BuildSystemPressureSummary(*current);
+    const TileReading reading = WholeMachineTileReading(*system_pressure_device_, 1.0);
+    const bool overallUsable =
+        built.overall.value.has_value() && core::CarriesValue(built.overall.status);
+    if (reading.fill.has_value() != overallUsable) return false;
+    if (reading.fill &&
+        std::abs(*reading.fill - std::clamp(*built.overall.value, 0.0, 100.0)) > 1e-9)
+        return false;
+    const QString name = pressure->titleLabel->FullText();
+    const QString detail = pressure->detailLabel->FullText();
+    return !name.isEmpty() && !name.contains(u'%') && !detail.startsWith(name);
+}
+
+bool SummaryTileStrip::SelfTestFooterTiles(const core::SystemSnapshot* current, int windowWidth) {
+    if (!summaryTileRow_) return false;
+    SummarySelfTestSettleLayouts();
+    std::vector<const SummaryTile*> tiles;
+    for (int i = 0; i < summaryTileRow_->count(); ++i) {
+        QWidget* widget = summaryTileRow_->itemAt(i)->widget();
+        if (!widget || !widget->isVisible()) continue;
+        for (const auto& [key, tile] : summary_tiles_)
+            if (tile.frame == widget && tile.valueLabel && tile.titleLabel) tiles.push_back(&tile);
+    }
+    if (tiles.empty()) return false;
+    std::vector<QRect> noted;
+    for (const SummaryTile* tile : tiles) noted.push_back(tile->frame->geometry());
+
+    const QString value = QStringLiteral("R 1023.99 MB/sec \u00B7 W 1023.99 MB/sec");
+    const QString reading = QStringLiteral("1023.99 MB/sec (stale) \u00B7 1023.99 MB/sec (stale)");
+    for (const SummaryTile* tile : tiles) {
+        if (tile->valueLabel->FullText() != value) tile->valueLabel->SetFullText(value);
+        if (tile->detailLabel && tile->detailLabel->FullText() != reading)
+            tile->detailLabel->SetFullText(reading);
+    }
+    SummarySelfTestSettleLayouts();
+
+    bool passed = true;
+    const int n = int(tiles.size());
+    for (int i = 0; i < n; ++i) {
+        const SummaryTile& tile = *tiles[std::size_t(i)];
+        const QRect valueRect = tile.valueLabel->geometry();
+        const QRect nameRect = tile.titleLabel->geometry();
+        const QWidget* parent = tile.valueLabel->parentWidget();
+        const int rowWidth = parent ? parent->width() : -1;
+        if (!parent || valueRect.left() < 0 || valueRect.right() >= rowWidth ||
+            valueRect.intersects(nameRect)) {
+            std::fprintf(stderr,
+                         "Summary footer tile heading: the reading at x=%d, %d wide, leaves its "
+                         "%d-wide row or overlaps the name at x=%d, %d wide\n",
+                         valueRect.x(), valueRect.width(), rowWidth, nameRect.x(),
+                         nameRect.width());
+            passed = false;
+        }
+        const QRect now = tile.frame->geometry();
+        const QRect before = noted[std::size_t(i)];
+        if (now != before || std::abs(now.width() - noted.front().width()) > 1) {
+            std::fprintf(stderr,
+                         "Summary footer tile %d of %d in a %d-wide window: %d wide at x=%d, %d "
+                         "wide at x=%d once its reading changed, beside a first tile %d wide\n",
+                         i + 1, n, windowWidth, before.width(), before.x(), now.width(), now.x(),
+                         noted.front().width());
+            passed = false;
+        }
+    }
+    if (current) RefreshSummaryTiles(*current);
+    SummarySelfTestSettleLayouts();
+    SummarySelfTestSettleLayouts();
     return passed;
 }
 

@@ -76,6 +76,10 @@ class SummaryTopListPanel {
     int TopPanelMinimumWidth() const;
     void FitTopListColumns();
     QFrame* Panel() const { return summary_top_processes_panel_; }
+    // Whether every refresh since ForgetTopItemsKept that found rows listed kept the table's
+    // first cell's item, so the list updated its rows in place; no value until one did.
+    std::optional<bool> TopItemsKept() const { return summaryTopItemsKept_; }
+    void ForgetTopItemsKept() { summaryTopItemsKept_.reset(); }
 
     // The rank glow and its fade clock.
     QColor RankGlowColor(int row) const;
@@ -91,7 +95,6 @@ class SummaryTopListPanel {
     void OnFrameClockTick();
 
   private:
-    friend class SelfTestRun;
     friend struct SummaryPageTestPeer;
     friend struct SummaryWindowTestPeer;
     friend struct WindowTimelineTestPeer;
@@ -121,7 +124,7 @@ class SummaryTopListPanel {
     std::optional<int> rankGlowFontHeight_;
     // The row capacity the last top-list refresh used.
     int topListRows_ = 0;
-    // Whether the top table kept its first cell's item across refreshes; cleared by a self-test.
+    // Whether the top table kept its first cell's item across refreshes.
     std::optional<bool> summaryTopItemsKept_;
     // Every time of the top list and the glow; tests stand a fake steady clock in.
     std::function<std::chrono::steady_clock::time_point()> summaryClock_;

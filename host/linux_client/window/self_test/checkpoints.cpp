@@ -1,7 +1,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -31,13 +30,11 @@
 #include "host/linux_client/pages/settings/interlude_resource.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/pages/settings/settings_page.h"
-#include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
@@ -230,39 +227,8 @@ bool SelfTestRun::CheckPerformanceSelectionMemory() {
 }
 
 bool SelfTestRun::CheckSystemPressure() {
-    TaskManagerWindow& w = window_;
     SummaryPage* summary = links_.pages->summary;
-    if (!summary || !summary->Tiles().summaryTileRow_ || !summary->Tiles().summaryTileRowWidget_)
-        return false;
-    const SummaryTile* pressure = nullptr;
-    for (const auto& [key, tile] : summary->Tiles().summary_tiles_) {
-        if (key.kind == core::DeviceKind::other && key.id == kSystemPressureDeviceId)
-            pressure = &tile;
-        if (key.kind == core::DeviceKind::energy || key.kind == core::DeviceKind::thermals)
-            return false;
-    }
-    if (!pressure || !pressure->frame || !pressure->meter || !pressure->titleLabel ||
-        !pressure->detailLabel)
-        return false;
-    const QLayoutItem* first = summary->Tiles().summaryTileRow_->count() > 0
-                                   ? summary->Tiles().summaryTileRow_->itemAt(0)
-                                   : nullptr;
-    if (pressure->frame->parentWidget() != summary->Tiles().summaryTileRowWidget_ || !first ||
-        first->widget() != pressure->frame || !pressure->meter->ColorKeyed())
-        return false;
-    if (!links_.currentSnapshot() || !summary->Tiles().system_pressure_device_) return false;
-    const SystemPressureSummary built = BuildSystemPressureSummary(*links_.currentSnapshot());
-    const TileReading reading =
-        WholeMachineTileReading(*summary->Tiles().system_pressure_device_, 1.0);
-    const bool overallUsable =
-        built.overall.value.has_value() && core::CarriesValue(built.overall.status);
-    if (reading.fill.has_value() != overallUsable) return false;
-    if (reading.fill &&
-        std::abs(*reading.fill - std::clamp(*built.overall.value, 0.0, 100.0)) > 1e-9)
-        return false;
-    const QString name = pressure->titleLabel->FullText();
-    const QString detail = pressure->detailLabel->FullText();
-    return !name.isEmpty() && !name.contains(u'%') && !detail.startsWith(name);
+    return summary && summary->Tiles().SelfTestSystemPressure(links_.currentSnapshot().get());
 }
 
 bool SelfTestRun::CheckGpuGraphs() {
@@ -371,7 +337,7 @@ bool SelfTestRun::CheckNativeWindowMouse() {
 
 bool SelfTestRun::CheckHorizontalScrollPolicy() {
     SummaryPage* summary = links_.pages->summary;
-    const auto* area = summary ? qobject_cast<QScrollArea*>(summary->summaryContent_) : nullptr;
+    const auto* area = summary ? qobject_cast<const QScrollArea*>(summary->Content()) : nullptr;
     return area && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
 }
 
@@ -403,9 +369,8 @@ bool SelfTestRun::CheckVfdTextColours() {
 }
 
 bool SelfTestRun::CheckSummaryDashboard() {
-    SummaryPage* summary = links_.pages->summary;
-    return summary && summary->summaryStack_ && summary->summaryContent_ &&
-           summary->summaryStack_->currentWidget() == summary->summaryContent_;
+    const SummaryPage* summary = links_.pages->summary;
+    return summary && summary->ContentShown();
 }
 
 std::vector<SelfTestCheckpoint> SelfTestRun::Checkpoints(const SelfTestPageFlags& flags) {
@@ -429,12 +394,12 @@ std::vector<SelfTestCheckpoint> SelfTestRun::Checkpoints(const SelfTestPageFlags
     const bool footer = CheckSummaryFooterTiles();
     const bool summaryCards = [&] {
         SummaryPage* summary = links_.pages->summary;
-        return summary && summary->TopLists().summaryTopItemsKept_.value_or(false);
+        return summary && summary->TopLists().TopItemsKept().value_or(false);
     }();
     const bool dashboard = CheckSummaryDashboard();
-    const bool cpuSamples = links_.pages->summary &&
-                            links_.pages->summary->Panels().summary_cpu_graph_ &&
-                            links_.pages->summary->Panels().summary_cpu_graph_->SampleCount() > 1;
+    const GraphWidget* summaryCpuGraph =
+        links_.pages->summary ? links_.pages->summary->Panels().Graphs()[0] : nullptr;
+    const bool cpuSamples = summaryCpuGraph && summaryCpuGraph->SampleCount() > 1;
     const bool perfSamples = links_.pages->performance && links_.pages->performance->MainGraph() &&
                              links_.pages->performance->MainGraph()->SampleCount() > 1;
     // The walk's page visits chose Performance devices; the user's choice comes back first.

@@ -72,7 +72,7 @@ void SelfTestRun::Begin() {
     menusReadable_ = false;
     strayWheel_ = false;
     projectionRecorded_ = false;
-    if (links_.pages->summary) links_.pages->summary->TopLists().summaryTopItemsKept_.reset();
+    if (links_.pages->summary) links_.pages->summary->TopLists().ForgetTopItemsKept();
     processState_ = ProcessCheckpoint::pending;
     finalWaitMs_ = 5000;
     snapshotWaitMs_ = 2000;

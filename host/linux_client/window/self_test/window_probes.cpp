@@ -2,15 +2,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,13 +17,11 @@
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/settings/settings_page.h"
-#include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/processes/process_tree_view.h"
-#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -34,11 +29,6 @@
 // popout features; each puts back what it changed.
 namespace kavo::host::linux_client {
 namespace {
-
-void SelfTestSettleLayouts() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
 
 // The settings entry as it stood: present with its text, or absent.
 std::optional<std::string> WindowProbeEntry(const core::SettingsRecord& settings, const char* key) {
@@ -84,62 +74,8 @@ bool SelfTestRun::CheckProviderDiagnosticsLink() {
 
 bool SelfTestRun::CheckSummaryFooterTiles() {
     SummaryPage* summary = links_.pages->summary;
-    if (!summary || !summary->Tiles().summaryTileRow_) return false;
-    SelfTestSettleLayouts();
-    std::vector<const SummaryTile*> tiles;
-    QHBoxLayout* row = summary->Tiles().summaryTileRow_;
-    for (int i = 0; i < row->count(); ++i) {
-        QWidget* widget = row->itemAt(i)->widget();
-        if (!widget || !widget->isVisible()) continue;
-        for (const auto& [key, tile] : summary->Tiles().summary_tiles_)
-            if (tile.frame == widget && tile.valueLabel && tile.titleLabel) tiles.push_back(&tile);
-    }
-    if (tiles.empty()) return false;
-    std::vector<QRect> noted;
-    for (const SummaryTile* tile : tiles) noted.push_back(tile->frame->geometry());
-
-    const QString value = QStringLiteral("R 1023.99 MB/sec \u00B7 W 1023.99 MB/sec");
-    const QString reading = QStringLiteral("1023.99 MB/sec (stale) \u00B7 1023.99 MB/sec (stale)");
-    for (const SummaryTile* tile : tiles) {
-        if (tile->valueLabel->FullText() != value) tile->valueLabel->SetFullText(value);
-        if (tile->detailLabel && tile->detailLabel->FullText() != reading)
-            tile->detailLabel->SetFullText(reading);
-    }
-    SelfTestSettleLayouts();
-
-    bool passed = true;
-    const int n = int(tiles.size());
-    for (int i = 0; i < n; ++i) {
-        const SummaryTile& tile = *tiles[std::size_t(i)];
-        const QRect valueRect = tile.valueLabel->geometry();
-        const QRect nameRect = tile.titleLabel->geometry();
-        const QWidget* parent = tile.valueLabel->parentWidget();
-        const int rowWidth = parent ? parent->width() : -1;
-        if (!parent || valueRect.left() < 0 || valueRect.right() >= rowWidth ||
-            valueRect.intersects(nameRect)) {
-            std::fprintf(stderr,
-                         "Summary footer tile heading: the reading at x=%d, %d wide, leaves its "
-                         "%d-wide row or overlaps the name at x=%d, %d wide\n",
-                         valueRect.x(), valueRect.width(), rowWidth, nameRect.x(),
-                         nameRect.width());
-            passed = false;
-        }
-        const QRect now = tile.frame->geometry();
-        const QRect before = noted[std::size_t(i)];
-        if (now != before || std::abs(now.width() - noted.front().width()) > 1) {
-            std::fprintf(stderr,
-                         "Summary footer tile %d of %d in a %d-wide window: %d wide at x=%d, %d "
-                         "wide at x=%d once its reading changed, beside a first tile %d wide\n",
-                         i + 1, n, window_.width(), before.width(), before.x(), now.width(),
-                         now.x(), noted.front().width());
-            passed = false;
-        }
-    }
-    if (links_.currentSnapshot() && links_.pages->summary)
-        links_.pages->summary->RefreshSummaryTiles(*links_.currentSnapshot());
-    SelfTestSettleLayouts();
-    SelfTestSettleLayouts();
-    return passed;
+    return summary &&
+           summary->Tiles().SelfTestFooterTiles(links_.currentSnapshot().get(), window_.width());
 }
 
 bool SelfTestRun::CheckDraggedDeviceRow() {

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/modes/window_modes.h"
@@ -93,7 +95,8 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
             builder.Process(pid, "p" + std::to_string(pid))
                 .Cpu(double(pid * seconds % 13))
                 .Memory(std::uint64_t(pid) << 20);
-        window_->EnqueueSnapshot(builder.Share());
+        last_ = builder.Share();
+        window_->EnqueueSnapshot(last_);
         QCoreApplication::processEvents();
         now_ += std::chrono::seconds(1);
     }
@@ -108,6 +111,7 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
     std::chrono::steady_clock::time_point now_{std::chrono::hours(1)};
     std::unique_ptr<TaskManagerWindow> window_;
     QComboBox* box_ = nullptr;
+    std::shared_ptr<const core::SystemSnapshot> last_;
 };
 
 TEST_F(SummarySelfTestStepsTest, EveryStepPassesOnTheRealWindowAndRestoresIt) {
@@ -138,6 +142,24 @@ TEST_F(SummarySelfTestStepsTest, EveryStepPassesOnTheRealWindowAndRestoresIt) {
     EXPECT_EQ(window_->LiveSettings().visualFrameRate, 15u);
     EXPECT_EQ(Peer::Stack(*window_)->currentIndex(), kProcessesPage);
     EXPECT_FALSE(IsScreenLocked());
+}
+
+TEST_F(SummarySelfTestStepsTest, TheTileProbesPassOnTheRealWindowAndPutTheReadingsBack) {
+    SummaryTileStrip& tiles = window_->Summary()->Tiles();
+    ASSERT_FALSE(tiles.SummaryTiles().empty());
+    std::vector<QString> readings;
+    for (const auto& [key, tile] : tiles.SummaryTiles())
+        readings.push_back(tile.valueLabel->FullText());
+
+    EXPECT_TRUE(tiles.SelfTestSystemPressure(last_.get()));
+    // Without a sample there is no composite to hold the tile to.
+    EXPECT_FALSE(tiles.SelfTestSystemPressure(nullptr));
+    const std::pair<bool, std::string> quiet{true, ""};
+    EXPECT_EQ(Run([&] { return tiles.SelfTestFooterTiles(last_.get(), window_->width()); }), quiet);
+    std::vector<QString> after;
+    for (const auto& [key, tile] : tiles.SummaryTiles())
+        after.push_back(tile.valueLabel->FullText());
+    EXPECT_EQ(after, readings);
 }
 
 TEST_F(SummarySelfTestStepsTest, TheKeyboardStepNamesWhatBroke) {
