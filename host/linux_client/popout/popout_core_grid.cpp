@@ -1,17 +1,12 @@
 #include "host/linux_client/popout/popout_core_grid.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
-#include "host/linux_client/popout/popout_surfaces.h"
-#include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
@@ -98,36 +93,6 @@ void PopoutCoreGridWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(cell, BlendColors(coldColor_, hotColor_, CellLoad(cells_[std::size_t(i)]),
                                            ColorBlend::clampedWithAlpha));
     }
-}
-
-void PopoutWindow::BuildCoreHeatmap(QVBoxLayout* body) {
-    coreTile_ = new PopoutActionSurface(&skin_.skin, body_);
-    coreTile_->setFlat(true);
-    coreTile_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    coreTile_->setAttribute(Qt::WA_TranslucentBackground);
-    coreTile_->setFocusPolicy(Qt::NoFocus);
-    coreTile_->setEnabled(false);
-    coreTile_->setObjectName(QStringLiteral("PopoutCoreTile"));
-    auto* box = new QHBoxLayout(coreTile_);
-    box->setContentsMargins(8, 5, 8, 5);
-
-    coreGrid_ = new PopoutCoreGridWidget(coreTile_);
-    // Clicks go through to the tile.
-    coreGrid_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    coreGrid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    coreGrid_->setObjectName(QStringLiteral("PopoutCoreGrid"));
-    coreGrid_->setFixedHeight(30);
-    // An interface made before now would not be the cell grid's.
-    DropAccessibleInterface(coreGrid_);
-    coreGrid_->setAccessibleName(QCoreApplication::translate("QWidget", "CPU core activity"));
-    box->addWidget(coreGrid_);
-
-    coreBlock_ = CentredFixedBlock(body_, coreTile_, resizable_);
-    body->addWidget(coreBlock_);
-    RegisterActionSurface(coreTile_, QCoreApplication::translate("QWidget", "CPU core activity"),
-                          [this] {
-                              if (showDeviceKind) showDeviceKind(core::DeviceKind::cpu);
-                          });
 }
 
 }  // namespace kavo::host::linux_client

@@ -1,26 +1,21 @@
+#include "host/linux_client/popout/popout_layout.h"
+
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QScreen>
-#include <QStringList>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "host/linux_client/popout/popout_core_grid.h"
-#include "host/linux_client/popout/popout_surfaces.h"
-#include "host/linux_client/popout/popout_window.h"
+#include "host/linux_client/popout/popout_core_section.h"
+#include "host/linux_client/popout/popout_process_section.h"
+#include "host/linux_client/popout/popout_quadrants.h"
+#include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/widgets/design_metrics.h"
 
-// The resizable layout of the default skin: the reading tiles take one or two columns by
-// width, the heat map grows a row per row of processors and goes first when height runs out,
-// and the process list shows as many rows as the remaining height holds.
 namespace kavo::host::linux_client {
 namespace {
-
-constexpr int kLargestSavedSide = 10000;
-constexpr int kResizableMinimumDesignWidth = 146;
 
 int LayoutScaled(int designPixels) {
     return int(std::lround(designPixels * CurrentDesignMetrics().uiScale));
@@ -47,164 +42,162 @@ struct ProcessTileSizes {
     int chrome = 0;
     int rowPitch = 1;
 };
-ProcessTileSizes MeasureProcessTile(const QVBoxLayout* layout, const QWidget* headingRow,
-                                    const QWidget* divider, const QWidget* firstRow) {
+ProcessTileSizes MeasureProcessTile(const PopoutProcessSection& processes) {
+    const QVBoxLayout* layout = processes.Layout();
     const QMargins margins = layout->contentsMargins();
-    return {margins.top() + margins.bottom() + LaidOutHeight(headingRow) + LaidOutHeight(divider),
-            layout->spacing() + std::max(1, LaidOutHeight(firstRow))};
+    return {margins.top() + margins.bottom() + LaidOutHeight(processes.HeadingRow()) +
+                LaidOutHeight(processes.Divider()),
+            layout->spacing() + std::max(1, LaidOutHeight(processes.Rows().front().surface))};
 }
 
-void SetVisibleIfChanged(QWidget* widget, bool visible) {
-    if (widget->isHidden() == visible) widget->setVisible(visible);
+// The section has a tile with rows to measure.
+bool HasProcessRows(const PopoutProcessSection* processes) {
+    return processes && processes->Layout() && !processes->Rows().empty();
 }
 
 }  // namespace
 
-int PopoutWindow::CoreBlockHeight(int width) const {
-    if (!coreGrid_ || coreGrid_->CellCount() == 0) return 10;
-    return 6 * HeatmapRows(width, skin_.skin, coreGrid_->CellCount()) - 2 + 10;
+PopoutLayout::PopoutLayout(PopoutLayoutParts parts) : parts_(parts) {}
+
+int PopoutLayout::MeterStripHeight(int width, const core::PopoutSkin& skin) {
+    int readings = int(std::count_if(skin.quadrants.begin(), skin.quadrants.end(), [](auto c) {
+        return std::size_t(c) < core::kSkinQuadrantChannelCount;
+    }));
+    if (readings == 0) readings = int(core::kSkinQuadrantChannelCount);
+    const bool twoColumns =
+        skin.meterColumns > 1 && width - TwicePadding(skin) - 16 >= 2 * LayoutScaled(32) + 102;
+    const int columns = twoColumns ? 2 : 1;
+    const int rows = (readings + columns - 1) / columns;
+    return rows * LayoutScaled(12) + std::max(rows - 1, 0) + 16;
+}
+
+int PopoutLayout::HeightForWidth(int width) const {
+    if (!parts_.resizable || !parts_.header || !parts_.body || !parts_.outerLayout ||
+        !parts_.bodyLayout)
+        return 1;
+    const QMargins outer = parts_.outerLayout->contentsMargins();
+    const QMargins body = parts_.bodyLayout->contentsMargins();
+    const int w = width - outer.left() - outer.right();
+    return std::max(1, outer.top() + outer.bottom() + parts_.header->sizeHint().height() +
+                           body.top() + body.bottom() +
+                           MeterStripHeight(std::max(w, 1), *parts_.skin));
+}
+
+int PopoutLayout::CoreBlockHeight(int width) const {
+    const PopoutCoreGridWidget* grid = parts_.cores ? parts_.cores->Grid() : nullptr;
+    if (!grid || grid->CellCount() == 0) return 10;
+    return 6 * HeatmapRows(width, *parts_.skin, grid->CellCount()) - 2 + 10;
 }
 
 // Rows are measured as the layout lays them out: a row's fixed height, not its labels' wish.
-int PopoutWindow::PreferredHeight(int width, int rows, bool withCoreGrid) const {
+int PopoutLayout::PreferredHeight(int width, int rows, bool withCoreGrid) const {
     int height = HeightForWidth(width);
-    if (!bodyLayout_ || !outerLayout_) return height;
-    const int spacing = bodyLayout_->spacing();
-    const QMargins outer = outerLayout_->contentsMargins();
-    if (withCoreGrid && coreGrid_)
+    if (!parts_.bodyLayout || !parts_.outerLayout) return height;
+    const int spacing = parts_.bodyLayout->spacing();
+    const QMargins outer = parts_.outerLayout->contentsMargins();
+    if (withCoreGrid && parts_.cores && parts_.cores->Grid())
         height += spacing + CoreBlockHeight(std::max(width - outer.left() - outer.right(), 1));
-    if (rows > 0 && processLayout_ && !processRows_.empty()) {
-        const ProcessTileSizes sizes =
-            MeasureProcessTile(processLayout_, processHeadingRow_,
-                               findChild<QFrame*>(QStringLiteral("PopoutProcessDivider")),
-                               processRows_.front().surface);
-        height += spacing + processLayout_->spacing() + sizes.chrome + rows * sizes.rowPitch;
+    if (rows > 0 && HasProcessRows(parts_.processes)) {
+        const ProcessTileSizes sizes = MeasureProcessTile(*parts_.processes);
+        height +=
+            spacing + parts_.processes->Layout()->spacing() + sizes.chrome + rows * sizes.rowPitch;
     }
     return height;
 }
 
-void PopoutWindow::ReflowForSize() {
-    if (!resizable_ || !rowsFollowHeight_ || !meterGrid_) return;
-    const QMargins outer = outerLayout_->contentsMargins();
-    const int w = std::max(width() - outer.left() - outer.right(), 1);
+void PopoutLayout::ReflowForSize() {
+    if (!parts_.resizable || !followsHeight_ || !parts_.quadrants || !parts_.quadrants->MeterGrid())
+        return;
+    QWidget* window = parts_.window;
+    const QMargins outer = parts_.outerLayout->contentsMargins();
+    const int w = std::max(window->width() - outer.left() - outer.right(), 1);
     RelayoutQuadrants(w);
     SizeCoreHeatmap(w);
 
-    const int minimum = HeightForWidth(width());
-    if (minimum != minimumHeight()) setMinimumHeight(minimum);
+    const int minimum = HeightForWidth(window->width());
+    if (minimum != window->minimumHeight()) window->setMinimumHeight(minimum);
     int used = minimum;
-    const int spacing = bodyLayout_ ? bodyLayout_->spacing() : 0;
-    if (quadrantBlock_) SetVisibleIfChanged(quadrantBlock_, true);
+    const int spacing = parts_.bodyLayout ? parts_.bodyLayout->spacing() : 0;
+    if (QWidget* block = parts_.quadrants->Block()) SetVisibleIfChanged(block, true);
 
     // The heat map is the first to go when the height cannot take it.
-    if (coreBlock_) {
+    if (QWidget* coreBlock = parts_.cores ? parts_.cores->Block() : nullptr) {
         const int block = CoreBlockHeight(w);
-        const bool fits = minimum + spacing + block <= height();
-        SetVisibleIfChanged(coreBlock_, fits);
+        const bool fits = minimum + spacing + block <= window->height();
+        SetVisibleIfChanged(coreBlock, fits);
         if (fits) used += block + spacing;
     }
 
+    PopoutProcessSection* processes = parts_.processes;
+    if (!processes) return;
     int rows = 0;
-    if (processTile_ && processLayout_ && !processRows_.empty()) {
-        const ProcessTileSizes sizes =
-            MeasureProcessTile(processLayout_, processHeadingRow_,
-                               findChild<QFrame*>(QStringLiteral("PopoutProcessDivider")),
-                               processRows_.front().surface);
-        const int room = height() - used - spacing - processLayout_->spacing() - sizes.chrome;
+    if (processes->Tile() && HasProcessRows(processes)) {
+        const ProcessTileSizes sizes = MeasureProcessTile(*processes);
+        const int room =
+            window->height() - used - spacing - processes->Layout()->spacing() - sizes.chrome;
         rows = sizes.rowPitch > room ? 0 : std::max(1, room / sizes.rowPitch);
     }
 
-    EnsureProcessRows(rows);
-    visibleProcessRows_ = rows;
-    if (processTile_) SetVisibleIfChanged(processTile_, rows > 0);
-    for (std::size_t i = 0; i < processRows_.size(); ++i)
-        SetVisibleIfChanged(processRows_[i].surface, int(i) < rows);
-    SetProcessHeading(int(std::min<std::size_t>(std::size_t(rows), readoutRows_.size())));
-    if (bodyLayout_) bodyLayout_->activate();
-    PopulateProcessRows(false);
+    processes->ShowRows(rows);
+    if (parts_.bodyLayout) parts_.bodyLayout->activate();
+    processes->Populate(false);
 }
 
-void PopoutWindow::RelayoutQuadrants(int width) {
-    if (!meterGrid_ || !meterStrip_ || !quadrantBlock_ || !bodyLayout_) return;
-    const core::PopoutSkin& skin = skin_.skin;
+void PopoutLayout::RelayoutQuadrants(int width) {
+    QGridLayout* grid = parts_.quadrants->MeterGrid();
+    QWidget* strip = parts_.quadrants->MeterStrip();
+    QWidget* block = parts_.quadrants->Block();
+    if (!grid || !strip || !block || !parts_.bodyLayout) return;
+    const core::PopoutSkin& skin = *parts_.skin;
     const int unit = LayoutScaled(32);
     const int columns =
         skin.meterColumns > 1 && width - TwicePadding(skin) - 16 >= 2 * unit + 102 ? 2 : 1;
 
     // Tiles already in place stay put, so a pass at an unchanged width moves nothing.
     bool moved = false;
-    for (std::size_t i = 0; i < quadrantTiles_.size(); ++i) {
-        QWidget* surface = quadrantTiles_[i].surface;
+    const std::vector<QuadrantTile>& tiles = parts_.quadrants->Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        QWidget* surface = tiles[i].surface;
         const int row = int(i) / columns;
         const int column = int(i) % columns;
         int r = -1;
         int c = -1;
         int rowSpan = 0;
         int columnSpan = 0;
-        const int index = meterGrid_->indexOf(surface);
-        if (index >= 0) meterGrid_->getItemPosition(index, &r, &c, &rowSpan, &columnSpan);
+        const int index = grid->indexOf(surface);
+        if (index >= 0) grid->getItemPosition(index, &r, &c, &rowSpan, &columnSpan);
         if (r == row && c == column) continue;
-        meterGrid_->removeWidget(surface);
-        meterGrid_->addWidget(surface, row, column);
+        grid->removeWidget(surface);
+        grid->addWidget(surface, row, column);
         moved = true;
     }
 
-    const QMargins body = bodyLayout_->contentsMargins();
-    const QSize strip(std::max(width - body.left() - body.right(), 1),
-                      MeterStripHeight(width, skin));
-    if (moved || meterStrip_->minimumSize() != strip || meterStrip_->maximumSize() != strip) {
-        meterStrip_->setFixedSize(strip);
-        quadrantBlock_->setFixedHeight(strip.height());
-        meterGrid_->invalidate();
-        meterGrid_->activate();
+    const QMargins body = parts_.bodyLayout->contentsMargins();
+    const QSize size(std::max(width - body.left() - body.right(), 1),
+                     MeterStripHeight(width, skin));
+    if (moved || strip->minimumSize() != size || strip->maximumSize() != size) {
+        strip->setFixedSize(size);
+        block->setFixedHeight(size.height());
+        grid->invalidate();
+        grid->activate();
     }
 }
 
-void PopoutWindow::SizeCoreHeatmap(int width) {
-    if (!coreTile_ || !coreBlock_ || !coreGrid_ || !bodyLayout_) return;
-    const QMargins body = bodyLayout_->contentsMargins();
+void PopoutLayout::SizeCoreHeatmap(int width) {
+    if (!parts_.cores) return;
+    QWidget* tile = parts_.cores->Tile();
+    QWidget* block = parts_.cores->Block();
+    PopoutCoreGridWidget* grid = parts_.cores->Grid();
+    if (!tile || !block || !grid || !parts_.bodyLayout) return;
+    const QMargins body = parts_.bodyLayout->contentsMargins();
     const int inner = width - body.left() - body.right();
     const int tileWidth = inner > 1 ? inner : 1;
     const int gridWidth = inner > 1 ? std::max(inner - 16, 1) : 1;
-    const int cells = coreGrid_->CellCount();
-    const int gridHeight = cells == 0 ? 0 : 6 * HeatmapRows(width, skin_.skin, cells) - 2;
-    coreGrid_->setFixedSize(gridWidth, gridHeight);
-    coreTile_->setFixedSize(tileWidth, gridHeight + 10);
-    coreBlock_->setFixedHeight(gridHeight + 10);
-}
-
-void PopoutWindow::RestoreSize(const QString& text) {
-    if (!resizable_) return;
-    const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    if (parts.size() != 2) return;
-    bool widthOk = false;
-    bool heightOk = false;
-    int w = parts[0].toInt(&widthOk, 10);
-    int h = parts[1].toInt(&heightOk, 10);
-    if (!widthOk || !heightOk || w < 1 || w > kLargestSavedSide || h < 1 || h > kLargestSavedSide)
-        return;
-
-    // The window's own screen, or the primary one while it has none.
-    QRect area;
-    if (seams_.screenAreas) {
-        const std::vector<QRect> areas = seams_.screenAreas();
-        if (!areas.empty()) area = areas.front();
-        for (const QRect& candidate : areas)
-            if (candidate.contains(geometry().center())) area = candidate;
-    } else if (QScreen* screen =
-                   this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        area = screen->availableGeometry();
-    }
-    if (area.isValid()) {
-        w = std::min(w, area.width());
-        h = std::min(h, area.height());
-    }
-    w = std::max(w, LayoutScaled(kResizableMinimumDesignWidth));
-
-    sizeRestored_ = true;
-    resize(w, h);
-    ReflowForSize();
-    resize(w, std::max(h, minimumHeight()));
+    const int cells = grid->CellCount();
+    const int gridHeight = cells == 0 ? 0 : 6 * HeatmapRows(width, *parts_.skin, cells) - 2;
+    grid->setFixedSize(gridWidth, gridHeight);
+    tile->setFixedSize(tileWidth, gridHeight + 10);
+    block->setFixedHeight(gridHeight + 10);
 }
 
 }  // namespace kavo::host::linux_client

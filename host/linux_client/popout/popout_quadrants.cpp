@@ -1,4 +1,5 @@
-#include <QAccessible>
+#include "host/linux_client/popout/popout_quadrants.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,19 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/linux_client/popout/popout_core_grid.h"
 #include "host/linux_client/popout/popout_fitted_label.h"
-#include "host/linux_client/popout/popout_frame_painter.h"
+#include "host/linux_client/popout/popout_pointer.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
+#include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/popout/popout_surfaces.h"
-#include "host/linux_client/popout/popout_window.h"
-#include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/marginless_box.h"
 
-// The popout's reading tiles, the auxiliary row under the process list, and the readout that
-// the main window hands over after every sample.
 namespace kavo::host::linux_client {
 namespace {
 
@@ -50,11 +47,6 @@ constexpr core::SkinChannel kAuxiliaryKinds[] = {
 const QuadrantKindText* KindText(core::SkinChannel channel) {
     const auto index = std::size_t(channel);
     return index < std::size(kQuadrantKindTexts) ? &kQuadrantKindTexts[index] : nullptr;
-}
-
-// Screen readers hear a name change, so an unchanged name is not set again.
-void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 // The tiles are as narrow as the skin draws them: a caption or reading that does not fit a
@@ -214,20 +206,25 @@ QString QuadrantLongName(core::SkinChannel channel) {
     return text ? QCoreApplication::translate("QWidget", text->longName) : QString();
 }
 
-void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
-    const core::PopoutSkin& skin = skin_.skin;
+PopoutQuadrants::PopoutQuadrants(const core::PopoutSkin* skin, PopoutPointer* pointer,
+                                 std::function<void(core::SkinChannel)> showChannel)
+    : skin_(skin), pointer_(pointer), showChannel_(std::move(showChannel)) {}
+
+void PopoutQuadrants::BuildQuadrants(QWidget* parent, QVBoxLayout* body,
+                                     const TileBackdrop& backdrop, bool resizable) {
+    const core::PopoutSkin& skin = *skin_;
     const core::SkinMeterStyle style = skin.meterStyle;
     const bool rows = style == core::SkinMeterStyle::rows;
     const int count = int(skin.quadrants.size());
 
     // The rows style draws the whole strip as one tile; the others draw a tile per reading.
     if (rows) {
-        auto* strip = new SkinTile(&skin_.skin, body_);
+        auto* strip = new SkinTile(skin_, parent);
         strip->setAttribute(Qt::WA_TranslucentBackground);
-        strip->SetBackdrop(painter_->Backdrop());
+        strip->SetBackdrop(backdrop);
         meterStrip_ = strip;
     } else {
-        meterStrip_ = new QWidget(body_);
+        meterStrip_ = new QWidget(parent);
         MakeTransparentContainer(meterStrip_);
     }
     meterStrip_->setObjectName(QStringLiteral("PopoutMeterStrip"));
@@ -248,7 +245,7 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
         const core::SkinChannel kind = skin.quadrants[std::size_t(i)];
         QuadrantTile tile;
         tile.kind = kind;
-        tile.surface = new PopoutActionSurface(rows ? nullptr : &skin_.skin, meterStrip_);
+        tile.surface = new PopoutActionSurface(rows ? nullptr : skin_, meterStrip_);
         PrepareSurface(tile.surface);
         if (rows) MakeTransparentContainer(tile.surface);
         tile.label = NewTileLabel(QuadrantShortLabel(kind), tile.surface);
@@ -266,7 +263,7 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
             box->addWidget(tile.label, 0);
             box->addWidget(tile.meter, 1);
             tile.valueLabel->hide();
-            if (resizable_) SetDesignGeometry(tile.surface, 5, 12);
+            if (resizable) SetDesignGeometry(tile.surface, 5, 12);
         } else {
             tile.label->setAlignment(Qt::AlignCenter);
             tile.valueLabel->setAlignment(Qt::AlignCenter);
@@ -290,20 +287,19 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
             }
         }
         meterGrid_->addWidget(tile.surface, i / columns, i % columns);
-        quadrantTiles_.push_back(tile);
-        RegisterActionSurface(
-            tile.surface, QWidget::tr("%1 performance").arg(QuadrantLongName(kind)), [this, kind] {
-                if (showDeviceKind) showDeviceKind(DeviceKindOfChannel(kind));
-            });
+        tiles_.push_back(tile);
+        pointer_->RegisterSurface(tile.surface,
+                                  QWidget::tr("%1 performance").arg(QuadrantLongName(kind)),
+                                  [this, kind] { showChannel_(kind); });
     }
 
-    quadrantBlock_ = CentredFixedBlock(body_, meterStrip_, resizable_);
-    body->addWidget(quadrantBlock_);
+    block_ = CentredFixedBlock(parent, meterStrip_, resizable);
+    body->addWidget(block_);
 }
 
-void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
-    if (!skin_.skin.showsAuxiliaryRow) return;
-    auto* row = new QWidget(body_);
+void PopoutQuadrants::BuildAuxiliaryRow(QWidget* parent, QVBoxLayout* body) {
+    if (!skin_->showsAuxiliaryRow) return;
+    auto* row = new QWidget(parent);
     row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     MakeTransparentContainer(row);
     auto* rowBox = MarginlessBox<QHBoxLayout>(row, 6);
@@ -311,7 +307,7 @@ void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
     for (const core::SkinChannel kind : kAuxiliaryKinds) {
         AuxiliaryCell cell;
         cell.kind = kind;
-        cell.surface = new PopoutActionSurface(&skin_.skin, row);
+        cell.surface = new PopoutActionSurface(skin_, row);
         PrepareSurface(cell.surface);
         auto* box = new QVBoxLayout(cell.surface);
         box->setContentsMargins(3, 5, 3, 5);
@@ -339,18 +335,17 @@ void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
         }
 
         rowBox->addWidget(cell.surface, 1);
-        auxiliaryCells_.push_back(cell);
-        RegisterActionSurface(
-            cell.surface, QWidget::tr("%1 performance").arg(QuadrantLongName(kind)), [this, kind] {
-                if (showDeviceKind) showDeviceKind(DeviceKindOfChannel(kind));
-            });
+        cells_.push_back(cell);
+        pointer_->RegisterSurface(cell.surface,
+                                  QWidget::tr("%1 performance").arg(QuadrantLongName(kind)),
+                                  [this, kind] { showChannel_(kind); });
     }
     body->addWidget(row);
 }
 
-void PopoutWindow::ApplyReadout(const PopoutReadout& readout) {
+void PopoutQuadrants::ApplyReadout(const PopoutReadout& readout) {
     const PopoutReading none{std::nullopt, NoFigure()};
-    for (const QuadrantTile& tile : quadrantTiles_) {
+    for (const QuadrantTile& tile : tiles_) {
         const PopoutReading* found = ReadingOfChannel(readout, tile.kind);
         const PopoutReading& reading = found ? *found : none;
         tile.meter->SetValue(reading.value);
@@ -359,51 +354,13 @@ void PopoutWindow::ApplyReadout(const PopoutReadout& readout) {
             tile.surface,
             QWidget::tr("%1 performance, %2").arg(QuadrantLongName(tile.kind), reading.text));
     }
-
     FitTileWidths();
-
-    if (coreGrid_) {
-        const core::SkinChannelColors& cpu = skin_.skin.Channel(core::SkinChannel::cpu);
-        coreGrid_->SetColors(SkinColorToQColor(cpu.unlit), SkinColorToQColor(cpu.lit));
-        coreGrid_->SetCells(readout.cores);
-        if (CellGridValuesChangedHook && QAccessible::isActive())
-            CellGridValuesChangedHook(coreGrid_);
-    }
-    if (coreTile_) {
-        SetAccessibleNameIfChanged(coreTile_,
-                                   readout.cores.empty()
-                                       ? QWidget::tr("CPU core activity, unavailable")
-                                       : QWidget::tr("CPU core activity, %1 logical processors")
-                                             .arg(readout.cores.size()));
-    }
-    if (!resizable_ && coreBlock_) coreBlock_->setVisible(!readout.cores.empty());
-
-    ApplyAuxiliaryReadout(readout);
-
-    const std::int64_t now = NowMs();
-    UpdateRankHighlights(readout.processes, now);
-    readoutRows_ = readout.processes;
-    lastReadoutMs_ = now;
-
-    if (resizable_) {
-        if (!initialFitDone_) {
-            initialFitDone_ = true;
-            if (!sizeRestored_)
-                resize(width(),
-                       std::max(height(), PreferredHeight(width(), processRowCount_, true)));
-        }
-        ReflowForSize();
-    } else {
-        visibleProcessRows_ = processRowCount_;
-        EnsureProcessRows(processRowCount_);
-    }
-    PopulateProcessRows(true);
 }
 
-void PopoutWindow::ApplyAuxiliaryReadout(const PopoutReadout& readout) {
-    if (auxiliaryCells_.empty()) return;
+void PopoutQuadrants::ApplyAuxiliaryReadout(const PopoutReadout& readout) {
+    if (cells_.empty()) return;
     const QString arrowSpace = QStringLiteral(" ");
-    for (const AuxiliaryCell& cell : auxiliaryCells_) {
+    for (const AuxiliaryCell& cell : cells_) {
         QString first;
         QString second;
         QStringList firstWays;
@@ -461,18 +418,18 @@ void PopoutWindow::ApplyAuxiliaryReadout(const PopoutReadout& readout) {
 }
 
 // The tiles share the strip evenly unless a reading needs more than its share.
-void PopoutWindow::FitTileWidths() {
-    if (!meterStrip_ || !meterGrid_ || skin_.skin.meterStyle == core::SkinMeterStyle::rows) return;
-    if (quadrantTiles_.empty()) return;
+void PopoutQuadrants::FitTileWidths() {
+    if (!meterStrip_ || !meterGrid_ || skin_->meterStyle == core::SkinMeterStyle::rows) return;
+    if (tiles_.empty()) return;
     std::vector<WidthNeed> needs;
-    for (const QuadrantTile& tile : quadrantTiles_) {
+    for (const QuadrantTile& tile : tiles_) {
         needs.push_back({tile.surface});
         needs.back().AddLine(tile.valueLabel);
         needs.back().AddCaption(tile.label);
     }
-    const int columns = int(quadrantTiles_.size());
+    const int columns = int(tiles_.size());
     const QMargins margins = meterGrid_->contentsMargins();
-    GiveFiguresTheirWidths(needs, HorizontalMargins(quadrantTiles_.front().surface),
+    GiveFiguresTheirWidths(needs, HorizontalMargins(tiles_.front().surface),
                            meterStrip_->width() - margins.left() - margins.right() -
                                (columns - 1) * meterGrid_->horizontalSpacing());
 }
@@ -480,11 +437,11 @@ void PopoutWindow::FitTileWidths() {
 // The cells share the row evenly unless a figure needs more than its share. A disk or network
 // cell shows a figure on both lines; the other cells' second lines are names and states,
 // which give way.
-void PopoutWindow::FitAuxiliaryWidths() {
-    if (auxiliaryCells_.empty()) return;
-    QWidget* row = auxiliaryCells_.front().surface->parentWidget();
+void PopoutQuadrants::FitAuxiliaryWidths() {
+    if (cells_.empty()) return;
+    QWidget* row = cells_.front().surface->parentWidget();
     std::vector<WidthNeed> needs;
-    for (const AuxiliaryCell& cell : auxiliaryCells_) {
+    for (const AuxiliaryCell& cell : cells_) {
         needs.push_back({cell.surface});
         needs.back().AddLine(cell.firstLine);
         if (cell.kind == core::SkinChannel::disk || cell.kind == core::SkinChannel::network)
@@ -498,18 +455,18 @@ void PopoutWindow::FitAuxiliaryWidths() {
         needs.back().AddCaption(cell.titleLabel, beside);
     }
     const auto* box = row->layout();
-    const int count = int(auxiliaryCells_.size());
-    GiveFiguresTheirWidths(needs, HorizontalMargins(auxiliaryCells_.front().surface),
+    const int count = int(cells_.size());
+    GiveFiguresTheirWidths(needs, HorizontalMargins(cells_.front().surface),
                            row->width() - (count - 1) * (box ? box->spacing() : 0));
 }
 
-void PopoutWindow::StyleQuadrants() {
-    const core::PopoutSkin& skin = skin_.skin;
-    for (const QuadrantTile& tile : quadrantTiles_) {
+void PopoutQuadrants::StyleQuadrants() {
+    const core::PopoutSkin& skin = *skin_;
+    for (const QuadrantTile& tile : tiles_) {
         const core::SkinChannelColors& channel = skin.Channel(tile.kind);
         const QColor accent = SkinColorToQColor(channel.accent);
         tile.label->setFont(SkinFontToQFont(skin.labelFont));
-        if (skin.meterStyle == core::SkinMeterStyle::rows) FitRowsCaption(tile, quadrantTiles_);
+        if (skin.meterStyle == core::SkinMeterStyle::rows) FitRowsCaption(tile, tiles_);
         SetTextColor(tile.label, accent);
         QFont valueFont = SkinFontToQFont(skin.valueFont);
         QColor valueColor = accent;
@@ -528,9 +485,9 @@ void PopoutWindow::StyleQuadrants() {
     FitTileWidths();
 }
 
-void PopoutWindow::StyleAuxiliaryRow() {
-    const core::PopoutSkin& skin = skin_.skin;
-    for (const AuxiliaryCell& cell : auxiliaryCells_) {
+void PopoutQuadrants::StyleAuxiliaryRow() {
+    const core::PopoutSkin& skin = *skin_;
+    for (const AuxiliaryCell& cell : cells_) {
         const QColor accent = SkinColorToQColor(skin.Channel(cell.kind).accent);
         cell.titleLabel->setFont(SkinFontToQFont(skin.labelFont));
         for (QLabel* label : {cell.titleLabel, cell.firstLine, cell.secondLine}) {
@@ -541,20 +498,21 @@ void PopoutWindow::StyleAuxiliaryRow() {
         cell.secondLine->setFont(SkinFontToQFont(skin.auxLineFont));
     }
     FitAuxiliaryWidths();
+    if (!diskActivityDot_) return;
+    const QColor dot = DiskDotColor();
+    SetTextColor(diskActivityDot_, dot);
+    ApplySkinGlow(diskActivityDot_, skin.textGlow, dot);
 }
 
 // A quarter of the accent's opacity while the disks were idle in the last interval.
-QColor PopoutWindow::DiskDotColor() const {
-    QColor dot = SkinColorToQColor(skin_.skin.Channel(core::SkinChannel::disk).accent);
+QColor PopoutQuadrants::DiskDotColor() const {
+    QColor dot = SkinColorToQColor(skin_->Channel(core::SkinChannel::disk).accent);
     if (!diskActive_) dot.setAlphaF(dot.alphaF() * 0.25F);
     return dot;
 }
 
-void PopoutWindow::StyleDiskActivityDot() {
-    if (!diskActivityDot_) return;
-    const QColor dot = DiskDotColor();
-    SetTextColor(diskActivityDot_, dot);
-    ApplySkinGlow(diskActivityDot_, skin_.skin.textGlow, dot);
+void PopoutQuadrants::SetBloomMultiplier(double multiplier) {
+    for (const QuadrantTile& tile : tiles_) tile.meter->SetBloomMultiplier(multiplier);
 }
 
 }  // namespace kavo::host::linux_client

@@ -235,6 +235,10 @@ QWidget* CentredFixedBlock(QWidget* parent, QWidget* block, bool resizable) {
     return wrapper;
 }
 
+void SetVisibleIfChanged(QWidget* widget, bool visible) {
+    if (widget->isHidden() == visible) widget->setVisible(visible);
+}
+
 void SetTextColor(QWidget* widget, const QColor& color) {
     const QString sheet = QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb));
     // Setting a style sheet polishes the widget again, even when the sheet is the same.

@@ -63,6 +63,9 @@ void MakeTransparentContainer(QWidget* widget);
 // `block` is fixed and wrapped in a transparent row under `parent`, and the row is returned.
 // Otherwise `block` itself is returned.
 QWidget* CentredFixedBlock(QWidget* parent, QWidget* block, bool resizable);
+// The resizable layout runs on every resize step; a block that keeps its visibility is left
+// alone, so the step posts no layout work for it.
+void SetVisibleIfChanged(QWidget* widget, bool visible);
 
 void SetTextColor(QWidget* widget, const QColor& color);
 

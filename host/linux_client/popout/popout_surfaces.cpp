@@ -145,4 +145,8 @@ void DropAccessibleInterface(QObject* object) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
+void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
 }  // namespace kavo::host::linux_client

@@ -91,5 +91,7 @@ class PopoutActionSurface : public QPushButton {
 // Drops the accessible interface made for `object` so far, so that the next request makes
 // the one its markings now ask for.
 void DropAccessibleInterface(QObject* object);
+// Screen readers hear a name change, so an unchanged name is not set again.
+void SetAccessibleNameIfChanged(QWidget* widget, const QString& name);
 
 }  // namespace kavo::host::linux_client

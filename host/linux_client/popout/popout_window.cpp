@@ -1,27 +1,22 @@
 #include "host/linux_client/popout/popout_window.h"
 
-#include <QActionGroup>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QFontDatabase>
-#include <QFrame>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
 #include <QMoveEvent>
-#include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "host/linux_client/popout/popout_core_section.h"
 #include "host/linux_client/popout/popout_frame_painter.h"
+#include "host/linux_client/popout/popout_layout.h"
 #include "host/linux_client/popout/popout_pointer.h"
-#include "host/linux_client/popout/popout_skin_meter.h"
-#include "host/linux_client/popout/popout_surfaces.h"
+#include "host/linux_client/popout/popout_process_section.h"
+#include "host/linux_client/popout/popout_quadrants.h"
+#include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/widgets/application_font.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -35,23 +30,9 @@ namespace {
 
 constexpr int kBaseWidth = 289;
 constexpr int kResizableMinimumWidth = 146;
+constexpr int kLargestSavedSide = 10000;
 constexpr int kSettleMs = 250;
 constexpr int kFastestAnimationMs = 33;
-
-// The placement entries of the popout's menu, in menu order; Off is the close button.
-struct PopoutPlacement {
-    PopoutMode mode;
-    const char* text;
-    const char* toolTip;
-};
-constexpr PopoutPlacement kPopoutPlacements[] = {
-    {PopoutMode::Topmost, QT_TRANSLATE_NOOP("PopoutMode", "Topmost"),
-     QT_TRANSLATE_NOOP("PopoutMode", "Keep the popout above every other window")},
-    {PopoutMode::Floating, QT_TRANSLATE_NOOP("PopoutMode", "Floating"),
-     QT_TRANSLATE_NOOP("PopoutMode", "Show the popout as an ordinary floating window")},
-    {PopoutMode::Desktop, QT_TRANSLATE_NOOP("PopoutMode", "Desktop"),
-     QT_TRANSLATE_NOOP("PopoutMode", "Park the popout on the desktop, behind every window")},
-};
 
 int Ceil(double value) { return int(std::ceil(value)); }
 
@@ -68,9 +49,7 @@ std::int64_t SteadyMs() {
 }  // namespace
 
 PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> skinChoices)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      skin_(std::move(skin)),
-      skinChoices_(std::move(skinChoices)) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), skin_(std::move(skin)) {
     painter_ = std::make_unique<PopoutFramePainter>(&skin_);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -85,8 +64,7 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
 
     const core::PopoutSkin& description = skin_.skin;
     resizable_ = description.id == kDefaultPopoutSkinId;
-    processRowCount_ = description.id == "com.kavo.heritage" ? 10 : 5;
-    visibleProcessRows_ = processRowCount_;
+    const int processRowCount = description.id == "com.kavo.heritage" ? 10 : 5;
 
     const int width = FixedWidth();
     if (resizable_) {
@@ -133,6 +111,32 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
                           if (placementChanged) placementChanged();
                       },
               });
+    header_ = std::make_unique<PopoutHeader>(this, &skin_, std::move(skinChoices),
+                                             PopoutHeaderLinks{.requestMode =
+                                                                   [this](PopoutMode mode) {
+                                                                       if (requestMode)
+                                                                           requestMode(mode);
+                                                                   },
+                                                               .requestSkin =
+                                                                   [this](const std::string& id) {
+                                                                       if (requestSkin)
+                                                                           requestSkin(id);
+                                                                   },
+                                                               .mode = [this] { return mode_; }});
+    quadrants_ = std::make_unique<PopoutQuadrants>(
+        &skin_.skin, pointer_.get(), [this](core::SkinChannel channel) {
+            if (showDeviceKind) showDeviceKind(DeviceKindOfChannel(channel));
+        });
+    cores_ = std::make_unique<PopoutCoreSection>(&skin_.skin, pointer_.get(), [this] {
+        if (showDeviceKind) showDeviceKind(core::DeviceKind::cpu);
+    });
+    processes_ = std::make_unique<PopoutProcessSection>(
+        &skin_.skin, pointer_.get(), processRowCount,
+        PopoutProcessLinks{.showProcess =
+                               [this](const std::optional<core::ProcessKey>& key) {
+                                   if (showProcess) showProcess(key);
+                               },
+                           .rowsFilled = [this] { AnimationTick(); }});
 
     // The band of GlowBand() pixels outside the painted outline holds the window glow.
     const int g = GlowBand();
@@ -141,7 +145,7 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     outerLayout_->setContentsMargins(Ceil(inset.leading) + g, Ceil(inset.top) + g,
                                      Ceil(inset.trailing) + g, Ceil(inset.bottom) + g);
     outerLayout_->setSpacing(0);
-    BuildHeader(outerLayout_);
+    header_->Build(outerLayout_);
 
     body_ = new QWidget(this);
     MakeTransparentContainer(body_);
@@ -149,11 +153,21 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     bodyLayout_->setContentsMargins(Ceil(description.padding), Ceil(description.headerGap),
                                     Ceil(description.padding), Ceil(description.padding));
     bodyLayout_->setSpacing(int(std::lroundf(description.sectionSpacing)));
-    BuildQuadrants(bodyLayout_);
-    BuildCoreHeatmap(bodyLayout_);
-    BuildProcessSection(bodyLayout_);
-    BuildAuxiliaryRow(bodyLayout_);
+    quadrants_->BuildQuadrants(body_, bodyLayout_, painter_->Backdrop(), resizable_);
+    cores_->Build(body_, bodyLayout_, resizable_);
+    processes_->Build(body_, bodyLayout_, painter_->Backdrop());
+    quadrants_->BuildAuxiliaryRow(body_, bodyLayout_);
     outerLayout_->addWidget(body_);
+    layout_ = std::make_unique<PopoutLayout>(PopoutLayoutParts{.window = this,
+                                                               .skin = &skin_.skin,
+                                                               .resizable = resizable_,
+                                                               .outerLayout = outerLayout_,
+                                                               .header = header_->Widget(),
+                                                               .body = body_,
+                                                               .bodyLayout = bodyLayout_,
+                                                               .quadrants = quadrants_.get(),
+                                                               .cores = cores_.get(),
+                                                               .processes = processes_.get()});
 
     ApplySkinStyle();
 
@@ -176,9 +190,9 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     outerLayout_->activate();
     adjustSize();
     if (resizable_) {
-        rowsFollowHeight_ = true;
-        resize(width, std::max(height(), PreferredHeight(width, processRowCount_, true)));
-        ReflowForSize();
+        layout_->FollowHeight();
+        resize(width, std::max(height(), PreferredHeight(width, processRowCount, true)));
+        layout_->ReflowForSize();
     }
     if (description.shape == core::SkinShape::circle) {
         const int side = std::max(height(), width);
@@ -217,105 +231,6 @@ int PopoutWindow::GlowBand() const {
 int PopoutWindow::FixedWidth() const {
     const core::SkinInsets& inset = skin_.skin.frameInset;
     return Scaled(kBaseWidth) + Ceil(inset.leading + inset.trailing) + 2 * GlowBand();
-}
-
-void PopoutWindow::BuildHeader(QVBoxLayout* outer) {
-    const core::PopoutSkin& description = skin_.skin;
-    header_ = new QWidget(this);
-    header_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    MakeTransparentContainer(header_);
-    auto* row = new QHBoxLayout(header_);
-    row->setContentsMargins(Ceil(description.padding), Ceil(description.padding),
-                            Ceil(description.padding), Ceil(description.headerBottomPadding));
-    row->setSpacing(8);
-
-    badgeLabel_ = new QLabel(header_);
-    if (skin_.logoPicture && description.logo) {
-        const QSize size(std::max(1, int(std::lround(description.logo->width))),
-                         std::max(1, int(std::lround(description.logo->height))));
-        badgeLabel_->setPixmap(QPixmap::fromImage(
-            skin_.logoPicture->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    } else {
-        badgeLabel_->setText(QStringLiteral("KA"));
-        badgeLabel_->setAlignment(Qt::AlignCenter);
-        SetDesignGeometry(badgeLabel_, 4, 24);
-        SetDesignGeometry(badgeLabel_, 5, 18);
-    }
-
-    // A user skin's title is outside text.
-    titleLabel_ = new QLabel(header_);
-    titleLabel_->setTextFormat(Qt::PlainText);
-    titleLabel_->setText(description.titleText.empty()
-                             ? QWidget::tr("KAVO Popout")
-                             : QString::fromStdString(description.titleText));
-    titleLabel_->setHidden(!description.showsTitle);
-    titleLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    titleLabel_->setMinimumWidth(0);
-
-    const auto makeButton = [this](QChar glyph, const char* toolTip) {
-        auto* button = new QPushButton(QString(glyph), header_);
-        button->setFlat(true);
-        SetDesignGeometry(button, 4, 20);
-        SetDesignGeometry(button, 5, 18);
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        button->installEventFilter(this);
-        button->setToolTip(QCoreApplication::translate("QWidget", toolTip));
-        button->setAccessibleName(QCoreApplication::translate("QWidget", toolTip));
-        return button;
-    };
-    menuButton_ =
-        makeButton(QChar(0x25BE), QT_TRANSLATE_NOOP("QWidget", "Change popout placement and skin"));
-    closeButton_ = makeButton(QChar(0x00D7), QT_TRANSLATE_NOOP("QWidget", "Turn the popout off"));
-    QObject::connect(menuButton_, &QPushButton::clicked, this, [this] { ShowPlacementMenu(); });
-    QObject::connect(closeButton_, &QPushButton::clicked, this, [this] {
-        if (requestMode) requestMode(PopoutMode::Off);
-    });
-
-    row->addWidget(badgeLabel_);
-    // An ignored width counts as none, so the title takes the free room by its stretch; the
-    // spacer only keeps the buttons right while the title is hidden.
-    row->addWidget(titleLabel_, 1);
-    row->addStretch();
-    row->addWidget(menuButton_);
-    row->addWidget(closeButton_);
-    outer->addWidget(header_);
-}
-
-void PopoutWindow::ShowPlacementMenu() {
-    QMenu menu(this);
-    auto* modes = new QActionGroup(&menu);
-    modes->setExclusive(true);
-    for (const PopoutPlacement& placement : kPopoutPlacements) {
-        QAction* action = menu.addAction(QCoreApplication::translate("PopoutMode", placement.text));
-        action->setToolTip(QCoreApplication::translate("PopoutMode", placement.toolTip));
-        action->setCheckable(true);
-        action->setChecked(int(placement.mode) == mode_);
-        modes->addAction(action);
-        const PopoutMode mode = placement.mode;
-        QObject::connect(action, &QAction::triggered, this, [this, mode] {
-            if (requestMode) requestMode(mode);
-        });
-    }
-    if (!skinChoices_.empty()) {
-        menu.addSeparator();
-        QMenu* skins = menu.addMenu(QWidget::tr("Skin"));
-        auto* group = new QActionGroup(skins);
-        group->setExclusive(true);
-        for (const PopoutSkinChoice& choice : skinChoices_) {
-            QAction* action = skins->addAction(choice.name);
-            action->setCheckable(true);
-            action->setChecked(choice.current);
-            group->addAction(action);
-            QObject::connect(action, &QAction::triggered, this, [this, id = choice.id] {
-                if (requestSkin) requestSkin(id);
-            });
-        }
-    }
-    // Hangs below the button, right-aligned with it.
-    const QPoint right = menuButton_->mapToGlobal(QPoint(menuButton_->width(), 0));
-    const QPoint top = menuButton_->mapToGlobal(QPoint(0, 0));
-    menu.exec(QPoint(right.x() - menu.sizeHint().width(), top.y() + menuButton_->height()));
 }
 
 Qt::WindowFlags PopoutWindow::ModeFlags(int mode) {
@@ -407,7 +322,7 @@ void PopoutWindow::hideEvent(QHideEvent* event) {
 
 void PopoutWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (rowsFollowHeight_) ReflowForSize();
+    if (layout_->FollowsHeight()) layout_->ReflowForSize();
     UpdateShapeMask();
     // A resize by the window system ends with the size stored once it has settled.
     if (resizable_ && isVisible()) settleTimer_.start();
@@ -424,7 +339,7 @@ void PopoutWindow::moveEvent(QMoveEvent* event) {
 }
 
 void PopoutWindow::SetBloomMultiplier(double multiplier) {
-    for (const QuadrantTile& tile : quadrantTiles_) tile.meter->SetBloomMultiplier(multiplier);
+    quadrants_->SetBloomMultiplier(multiplier);
 }
 
 void PopoutWindow::SetVisualFrameRate(std::uint32_t rate) {
@@ -438,11 +353,7 @@ void PopoutWindow::SetVisualFrameRate(std::uint32_t rate) {
 }
 
 void PopoutWindow::SetRowAnimationsEnabled(bool on) {
-    if (!StoreIfChanged(rowAnimationsEnabled_, on)) return;
-    if (!on) {
-        highlights_.clear();
-        AnimationTick();
-    }
+    if (processes_->SetAnimationsEnabled(on) && !on) AnimationTick();
 }
 
 void PopoutWindow::SetFrameRate(int framesPerSecond) {
@@ -451,57 +362,7 @@ void PopoutWindow::SetFrameRate(int framesPerSecond) {
 
 void PopoutWindow::SetGlowStrength(double strength) { SetBloomMultiplier(strength); }
 
-void PopoutWindow::AnimationTick() { UpdateAnimationTimer(AnimateProcessRows(NowMs())); }
-
-std::optional<std::int64_t> PopoutWindow::AnimateProcessRows(std::int64_t now) {
-    bool changeGlowing = false;
-    bool exitGlowing = false;
-    for (ProcessRowWidgets& row : processRows_) {
-        const QColor glow = RowGlowAt(row, now);
-        SetRowHighlight(row, glow);
-        if (!glow.isValid() || glow.alpha() == 0) continue;
-        (row.exited ? exitGlowing : changeGlowing) = true;
-    }
-    if (changeGlowing) return MsToNextFadeStep(now);
-    if (exitGlowing) return MsToNextExitStep(now);
-    return std::nullopt;
-}
-
-// An ended process fades out in red over five seconds times its fade; one that moved in the
-// list glows green for 1.3 seconds at its highlight's strength. Both fade in the steps of the
-// shared fade grid, so a tick between two steps hands no row a new colour and repaints nothing.
-QColor PopoutWindow::RowGlowAt(const ProcessRowWidgets& row, std::int64_t now) const {
-    QColor glow;
-    if (row.exited) {
-        const double fade =
-            std::clamp(row.exitFade, 0.0, 1.0) - SteppedExitProgress(row.changedAtMs, now);
-        const int alpha = fade > 0 ? int(std::lround(fade * 0.3 * 255)) : 0;
-        if (alpha > 0) glow = QColor(255, 87, 95, alpha);
-    } else if (row.hasKey) {
-        const auto found = highlights_.find(row.key);
-        if (found != highlights_.end()) {
-            // A stamp ahead of the clock glows at full strength.
-            const std::int64_t stamp = found->second.stampMs;
-            const double level =
-                SteppedChangeStrength(found->second.strength, stamp, std::max(now, stamp));
-            const int alpha = int(std::lround(level * 117.3));
-            if (alpha > 0) glow = QColor(87, 255, 115, alpha);
-        }
-    }
-    return glow.isValid() ? AdjustColorForDisplay(glow) : glow;
-}
-
-void PopoutWindow::SetRowHighlight(ProcessRowWidgets& row, const QColor& color) {
-    if (!row.setGlow) return;
-    if (color.isValid() && color.alpha() > 0) {
-        const std::int64_t rgba = color.rgba();
-        if (!StoreIfChanged(row.lastGlowRgba, rgba)) return;
-        row.setGlow(color);
-        return;
-    }
-    if (!StoreIfChanged(row.lastGlowRgba, 0)) return;
-    row.setGlow(QColor());
-}
+void PopoutWindow::AnimationTick() { UpdateAnimationTimer(processes_->AnimateRows(NowMs())); }
 
 void PopoutWindow::UpdateAnimationTimer(std::optional<std::int64_t> nextStepMs) {
     const bool run = visualFrameRate_ != 0 && nextStepMs && IsSurfacePresent(this);
@@ -520,7 +381,7 @@ void PopoutWindow::SurfacePresenceChanged(bool present) {
 
 void PopoutWindow::ReapplySkin() {
     ApplySkinStyle();
-    for (ProcessRowWidgets& row : processRows_) row.lastGlowRgba = -1;
+    processes_->ForgetGlows();
     AnimationTick();
     for (QWidget* child : findChildren<QWidget*>()) child->update();
     update();
@@ -535,9 +396,9 @@ void PopoutWindow::ApplyDesignScale() {
     }
     ReapplySkin();
     if (resizable_) {
-        ReflowForSize();
+        layout_->ReflowForSize();
         resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
-        ReflowForSize();
+        layout_->ReflowForSize();
     } else {
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
@@ -546,10 +407,10 @@ void PopoutWindow::ApplyDesignScale() {
         outerLayout_->activate();
         adjustSize();
         // The figures' widths follow the new sizes and the new window width.
-        FitTileWidths();
-        FitAuxiliaryWidths();
+        quadrants_->FitTileWidths();
+        quadrants_->FitAuxiliaryWidths();
         // Names are cut again to the new widths.
-        PopulateProcessRows(false);
+        processes_->Populate(false);
     }
     if (skin_.skin.shape == core::SkinShape::circle) {
         const int side = std::max(width(), height());
@@ -558,32 +419,77 @@ void PopoutWindow::ApplyDesignScale() {
     UpdateShapeMask();
 }
 
-int PopoutWindow::VisibleProcessRowCount() const {
-    return int(std::count_if(processRows_.begin(), processRows_.end(), [](const auto& row) {
-        return row.surface && row.surface->isVisible() && row.nameLabel &&
-               !row.nameLabel->text().isEmpty();
-    }));
-}
+int PopoutWindow::VisibleProcessRowCount() const { return processes_->VisibleRowCount(); }
+
+int PopoutWindow::ProcessRowCount() const { return processes_->RowCount(); }
+
+QPushButton* PopoutWindow::CloseButton() const { return header_->CloseButton(); }
 
 int PopoutWindow::MeterStripHeight(int width, const core::PopoutSkin& skin) {
-    int readings = int(std::count_if(skin.quadrants.begin(), skin.quadrants.end(), [](auto c) {
-        return std::size_t(c) < core::kSkinQuadrantChannelCount;
-    }));
-    if (readings == 0) readings = int(core::kSkinQuadrantChannelCount);
-    const bool twoColumns =
-        skin.meterColumns > 1 && width - Ceil(2 * skin.padding) - 16 >= 2 * Scaled(32) + 102;
-    const int columns = twoColumns ? 2 : 1;
-    const int rows = (readings + columns - 1) / columns;
-    return rows * Scaled(12) + std::max(rows - 1, 0) + 16;
+    return PopoutLayout::MeterStripHeight(width, skin);
 }
 
 int PopoutWindow::HeightForWidth(int width) const {
-    if (!resizable_ || !header_ || !body_ || !outerLayout_ || !bodyLayout_) return 1;
-    const QMargins outer = outerLayout_->contentsMargins();
-    const QMargins body = bodyLayout_->contentsMargins();
-    const int w = width - outer.left() - outer.right();
-    return std::max(1, outer.top() + outer.bottom() + header_->sizeHint().height() + body.top() +
-                           body.bottom() + MeterStripHeight(std::max(w, 1), skin_.skin));
+    return layout_ ? layout_->HeightForWidth(width) : 1;
+}
+
+int PopoutWindow::PreferredHeight(int width, int rows, bool withCoreGrid) const {
+    return layout_ ? layout_->PreferredHeight(width, rows, withCoreGrid) : 1;
+}
+
+void PopoutWindow::ApplyReadout(const PopoutReadout& readout) {
+    quadrants_->ApplyReadout(readout);
+    cores_->ApplyReadout(readout, resizable_);
+    quadrants_->ApplyAuxiliaryReadout(readout);
+    processes_->TakeRows(readout.processes, NowMs());
+
+    if (resizable_) {
+        if (!initialFitDone_) {
+            initialFitDone_ = true;
+            if (!sizeRestored_)
+                resize(width(),
+                       std::max(height(), PreferredHeight(width(), ProcessRowCount(), true)));
+        }
+        layout_->ReflowForSize();
+    } else {
+        processes_->SetVisibleRows(ProcessRowCount());
+        processes_->EnsureRows(ProcessRowCount());
+    }
+    processes_->Populate(true);
+}
+
+void PopoutWindow::RestoreSize(const QString& text) {
+    if (!resizable_) return;
+    const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (parts.size() != 2) return;
+    bool widthOk = false;
+    bool heightOk = false;
+    int w = parts[0].toInt(&widthOk, 10);
+    int h = parts[1].toInt(&heightOk, 10);
+    if (!widthOk || !heightOk || w < 1 || w > kLargestSavedSide || h < 1 || h > kLargestSavedSide)
+        return;
+
+    // The window's own screen, or the primary one while it has none.
+    QRect area;
+    if (seams_.screenAreas) {
+        const std::vector<QRect> areas = seams_.screenAreas();
+        if (!areas.empty()) area = areas.front();
+        for (const QRect& candidate : areas)
+            if (candidate.contains(geometry().center())) area = candidate;
+    } else if (QScreen* screen =
+                   this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    if (area.isValid()) {
+        w = std::min(w, area.width());
+        h = std::min(h, area.height());
+    }
+    w = std::max(w, Scaled(kResizableMinimumWidth));
+
+    sizeRestored_ = true;
+    resize(w, h);
+    layout_->ReflowForSize();
+    resize(w, std::max(h, minimumHeight()));
 }
 
 }  // namespace kavo::host::linux_client

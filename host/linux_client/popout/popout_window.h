@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -8,7 +7,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,14 +16,11 @@
 #include "core/model/process_snapshot.h"
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/page_kit/surface_registry.h"
+#include "host/linux_client/popout/popout_header.h"
 #include "host/linux_client/popout/popout_readout.h"
-#include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/widgets/surface_presence.h"
 
-class QGridLayout;
-class QPainter;
-class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWindow;
@@ -36,18 +31,12 @@ class QWindow;
 // it has no window-manager frame, and hands clicks on its readings back through callbacks.
 namespace kavo::host::linux_client {
 
-class PopoutActionSurface;
-class PopoutCoreGridWidget;
+class PopoutCoreSection;
 class PopoutFramePainter;
+class PopoutLayout;
 class PopoutPointer;
-class PopoutSkinMeterWidget;
-
-// One entry of the skin menu, in catalogue order.
-struct PopoutSkinChoice {
-    std::string id;
-    QString name;
-    bool current = false;
-};
+class PopoutProcessSection;
+class PopoutQuadrants;
 
 // What the popout asks of its surroundings; an empty entry means the real one.
 struct PopoutSeams {
@@ -58,39 +47,6 @@ struct PopoutSeams {
     // Handing a move or resize to the window system; false when it refuses.
     std::function<bool(QWindow*)> startSystemMove;
     std::function<bool(QWindow*, Qt::Edges)> startSystemResize;
-};
-
-// One process row of the process section and the glow state the window animates on it.
-struct ProcessRowWidgets {
-    PopoutActionSurface* surface = nullptr;
-    QLabel* nameLabel = nullptr;
-    QLabel* valueLabel = nullptr;
-    std::function<void(const QColor&)> setGlow;
-    core::ProcessKey key;
-    bool hasKey = false;
-    bool exited = false;
-    double exitFade = 0.0;
-    std::int64_t changedAtMs = 0;
-    // The glow last handed to `setGlow`: 0 none, -1 hand over the next one whatever it is.
-    std::int64_t lastGlowRgba = -1;
-};
-
-// One reading tile of the meter strip; the widgets belong to the window's tree.
-struct QuadrantTile {
-    core::SkinChannel kind = core::SkinChannel::cpu;
-    PopoutActionSurface* surface = nullptr;
-    QLabel* label = nullptr;
-    QLabel* valueLabel = nullptr;
-    PopoutSkinMeterWidget* meter = nullptr;
-};
-
-// One cell of the auxiliary row: a title and two lines of text.
-struct AuxiliaryCell {
-    core::SkinChannel kind = core::SkinChannel::disk;
-    PopoutActionSurface* surface = nullptr;
-    QLabel* titleLabel = nullptr;
-    QLabel* firstLine = nullptr;
-    QLabel* secondLine = nullptr;
 };
 
 class PopoutWindow : public QWidget, public SurfacePresenceListener, public AnimatedSurface {
@@ -152,13 +108,16 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
 
     int VisibleProcessRowCount() const;
     bool IsResizable() const { return resizable_; }
-    int ProcessRowCount() const { return processRowCount_; }
+    int ProcessRowCount() const;
     const core::PopoutSkin& Skin() const { return skin_.skin; }
 
     // Sizes of the resizable skin.
     static int MeterStripHeight(int width, const core::PopoutSkin& skin);
     int HeightForWidth(int width) const;
     int PreferredHeight(int width, int rows, bool withCoreGrid) const;
+
+    // The self-test clicks it.
+    QPushButton* CloseButton() const;
 
     // Clicks on readings: the section builders register each clickable widget with its action.
     void RegisterActionSurface(QWidget* widget, const QString& accessibleName,
@@ -189,40 +148,8 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     void hideEvent(QHideEvent* event) override;
 
   private:
-    // The self-test clicks the close button.
-    friend class SelfTestRun;
     friend class PopoutWindowTestPeer;
 
-    struct Highlight {
-        double strength = 0.0;
-        std::int64_t stampMs = 0;
-    };
-
-    void BuildHeader(QVBoxLayout* outer);
-    void BuildQuadrants(QVBoxLayout* body);
-    void BuildCoreHeatmap(QVBoxLayout* body);
-    void BuildProcessSection(QVBoxLayout* body);
-    void BuildAuxiliaryRow(QVBoxLayout* body);
-    void AppendProcessRow();
-    void EnsureProcessRows(int count);
-    void PopulateProcessRows(bool force);
-    void UpdateRankHighlights(const std::vector<PopoutProcessRow>& rows, std::int64_t now);
-    void ApplyAuxiliaryReadout(const PopoutReadout& readout);
-    void StyleQuadrants();
-    // What each tile and cell must be given for its figures to show whole.
-    void FitTileWidths();
-    void FitAuxiliaryWidths();
-    void StyleProcessHeading();
-    void StyleAuxiliaryRow();
-    void StyleDiskActivityDot();
-    QColor DiskDotColor() const;
-    void SetProcessHeading(int shown);
-
-    void ReflowForSize();
-    void RelayoutQuadrants(int width);
-    void SizeCoreHeatmap(int width);
-    int CoreBlockHeight(int width) const;
-    void ShowPlacementMenu();
     void ApplySkinStyle();
     void UpdateShapeMask();
     int GlowBand() const;
@@ -232,48 +159,24 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     QString PlatformName() const;
 
     void AnimationTick();
-    // Paints each row's glow as it stands at `now`; returns how long until one changes again,
-    // none while no row glows.
-    std::optional<std::int64_t> AnimateProcessRows(std::int64_t now);
-    QColor RowGlowAt(const ProcessRowWidgets& row, std::int64_t now) const;
-    void SetRowHighlight(ProcessRowWidgets& row, const QColor& color);
     void UpdateAnimationTimer(std::optional<std::int64_t> nextStepMs);
 
     PopoutSeams seams_;
     int mode_ = 0;
     LinuxPopoutSkin skin_;
     std::unique_ptr<PopoutFramePainter> painter_;
-    std::vector<PopoutSkinChoice> skinChoices_;
+    std::unique_ptr<PopoutPointer> pointer_;
+    std::unique_ptr<PopoutHeader> header_;
+    // Filled by the section builders.
+    std::unique_ptr<PopoutQuadrants> quadrants_;
+    std::unique_ptr<PopoutCoreSection> cores_;
+    std::unique_ptr<PopoutProcessSection> processes_;
+    std::unique_ptr<PopoutLayout> layout_;
 
-    QLabel* titleLabel_ = nullptr;
-    QLabel* badgeLabel_ = nullptr;
-    QWidget* header_ = nullptr;
     QWidget* body_ = nullptr;
     QVBoxLayout* outerLayout_ = nullptr;
     QVBoxLayout* bodyLayout_ = nullptr;
-    QPushButton* menuButton_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    // Filled by the section builders.
-    QWidget* meterStrip_ = nullptr;
-    QGridLayout* meterGrid_ = nullptr;
-    QWidget* quadrantBlock_ = nullptr;
-    std::vector<QuadrantTile> quadrantTiles_;
-    std::vector<AuxiliaryCell> auxiliaryCells_;
-    QLabel* diskActivityDot_ = nullptr;
-    bool diskActive_ = false;
-    PopoutCoreGridWidget* coreGrid_ = nullptr;
-    PopoutActionSurface* coreTile_ = nullptr;
-    QWidget* coreBlock_ = nullptr;
-    QWidget* processTile_ = nullptr;
-    QLabel* processHeading_ = nullptr;
-    QWidget* processHeadingRow_ = nullptr;
-    QVBoxLayout* processLayout_ = nullptr;
-    std::vector<ProcessRowWidgets> processRows_;
-    std::vector<PopoutProcessRow> readoutRows_;
-    std::int64_t lastReadoutMs_ = 0;
-
     QPoint rememberedPosition_;
-    std::unique_ptr<PopoutPointer> pointer_;
 
     std::uint32_t visualFrameRate_ = 0;
     QTimer animationTimer_;
@@ -281,19 +184,11 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     QTimer settleTimer_;
     QTimer movedByWindowSystemTimer_;
 
-    std::map<core::ProcessKey, int, core::ProcessKeyLess> previousRanks_;
-    bool ranksKnown_ = false;
-    std::map<core::ProcessKey, Highlight, core::ProcessKeyLess> highlights_;
-
-    bool rowAnimationsEnabled_ = true;
     double opacity_ = 1.0;
     bool opaqueOnHover_ = true;
     bool resizable_ = false;
-    bool rowsFollowHeight_ = false;
     bool initialFitDone_ = false;
     bool sizeRestored_ = false;
-    int processRowCount_ = 5;
-    int visibleProcessRows_ = 5;
 };
 
 }  // namespace kavo::host::linux_client

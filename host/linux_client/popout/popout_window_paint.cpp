@@ -1,35 +1,21 @@
 #include <QApplication>
 #include <QBitmap>
-#include <QFrame>
 #include <QImage>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
-#include <QPushButton>
-#include <charconv>
 
-#include "host/linux_client/popout/popout_core_grid.h"
+#include "host/linux_client/popout/popout_core_section.h"
 #include "host/linux_client/popout/popout_frame_painter.h"
+#include "host/linux_client/popout/popout_process_section.h"
+#include "host/linux_client/popout/popout_quadrants.h"
 #include "host/linux_client/popout/popout_skin_style.h"
-#include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
-#include "host/linux_client/widgets/design_scaling.h"
-#include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/widgets/painting.h"
 
 // How the popout window takes its skin: the colours, fonts and glows of its widgets, its
 // painted outline, header and pictures, and the mask that gives it its shape.
 namespace kavo::host::linux_client {
 namespace {
-
-QString ArgbName(const QColor& color) { return color.name(QColor::HexArgb); }
-
-QString ShortestNumber(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return QString::fromLatin1(text, int(result.ptr - text));
-}
 
 // The default skin follows the desktop: its dark colours on a dark desktop, light ones on a
 // light desktop. Every other field keeps what the skin document says.
@@ -67,82 +53,16 @@ void PopoutWindow::ApplySkinStyle() {
     const core::SkinColor& ground = skin.windowFill.first;
     SkinContrastBackground() = QColor(ground.r, ground.g, ground.b, ground.a);
 
-    const QString buttonSheet = ScaleStyleSheetPixels(
-        QStringLiteral("QPushButton { padding: 0; border: 0; background: transparent; color: %1; "
-                       "} QPushButton:focus { border: 1px dotted %1; border-radius: 3px; }")
-            .arg(ArgbName(SkinColorToQColor(skin.controlTint))));
-    for (QPushButton* button : {menuButton_, closeButton_})
-        if (button) button->setStyleSheet(buttonSheet);
-
-    const QColor titleColor = SkinColorToQColor(skin.titleColor);
-    const QColor badgeTint = SkinColorToQColor(skin.badgeTint);
-    if (titleLabel_) {
-        QFont font = SkinFontToQFont(skin.titleFont);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, skin.titleTracking);
-        titleLabel_->setFont(font);
-        SetTextColor(titleLabel_, titleColor);
-        ApplySkinGlow(titleLabel_, skin.textGlow, titleColor);
-    }
-    if (badgeLabel_) {
-        if (skin_.logoPicture && skin.logo) {
-            SetTextColor(badgeLabel_, badgeTint);
-        } else {
-            const QString border = skin.badgeStroke.a != 0
-                                       ? QStringLiteral("1px solid %1")
-                                             .arg(ArgbName(SkinColorToQColor(skin.badgeStroke)))
-                                       : QStringLiteral("none");
-            badgeLabel_->setStyleSheet(
-                QStringLiteral(
-                    "background: transparent; color: %1; border: %2; border-radius: %3px;")
-                    .arg(ArgbName(badgeTint), border, ShortestNumber(skin.badgeCornerRadius)));
-        }
-        ApplySkinGlow(badgeLabel_, skin.textGlow, badgeTint);
-    }
-
-    StyleQuadrants();
-    StyleProcessHeading();
-
-    if (auto* cpuHeading = findChild<QLabel*>(QStringLiteral("PopoutProcessCpuHeading"))) {
-        const QColor secondary = SkinColorToQColor(skin.secondaryText);
-        cpuHeading->setFont(SkinFontToQFont(skin.headingFont));
-        SetTextColor(cpuHeading, secondary);
-        ApplySkinGlow(cpuHeading, skin.textGlow, secondary);
-    }
-    if (auto* divider = findChild<QFrame*>(QStringLiteral("PopoutProcessDivider")))
-        divider->setStyleSheet(
-            QStringLiteral("color: %1;")
-                .arg(SkinColorToQColor(skin.ruleColor.value_or(skin.secondaryText))
-                         .name(QColor::HexArgb)));
-
-    const QColor nameColor = SkinColorToQColor(skin.primaryText);
-    const QColor valueColor = SkinColorToQColor(skin.Channel(core::SkinChannel::cpu).accent);
-    for (ProcessRowWidgets& row : processRows_) {
-        if (!row.nameLabel || !row.valueLabel) continue;
-        row.nameLabel->setFont(SkinFontToQFont(skin.rowFont));
-        row.valueLabel->setFont(SkinFontToQFont(skin.rowValueFont));
-        if (row.surface)
-            row.surface->setFixedHeight(ProcessRowHeight(row.nameLabel, row.valueLabel));
-        SetTextColor(row.nameLabel, nameColor);
-        SetTextColor(row.valueLabel, valueColor);
-        ApplySkinGlow(row.nameLabel, skin.textGlow, nameColor);
-        ApplySkinGlow(row.valueLabel, skin.textGlow, valueColor);
-    }
-    StyleAuxiliaryRow();
-    StyleDiskActivityDot();
-}
-
-void PopoutWindow::StyleProcessHeading() {
-    const core::SkinChannelColors& cpu = skin_.skin.Channel(core::SkinChannel::cpu);
-    if (coreGrid_) coreGrid_->SetColors(SkinColorToQColor(cpu.unlit), SkinColorToQColor(cpu.lit));
-    if (!processHeading_) return;
-    const QColor accent = SkinColorToQColor(cpu.accent);
-    processHeading_->setFont(SkinFontToQFont(skin_.skin.headingFont));
-    SetTextColor(processHeading_, accent);
-    ApplySkinGlow(processHeading_, skin_.skin.textGlow, accent);
+    header_->Style();
+    quadrants_->StyleQuadrants();
+    cores_->StyleColors();
+    processes_->Style();
+    quadrants_->StyleAuxiliaryRow();
 }
 
 void PopoutWindow::paintEvent(QPaintEvent* event) {
-    painter_->Paint(*this, header_ ? std::optional(header_->geometry()) : std::nullopt, event);
+    QWidget* header = header_ ? header_->Widget() : nullptr;
+    painter_->Paint(*this, header ? std::optional(header->geometry()) : std::nullopt, event);
 }
 
 void PopoutWindow::UpdateShapeMask() {

@@ -151,7 +151,7 @@ void SelfTestRun::CheckPopoutModes() {
         placement = placement && popout && popout->isVisible() &&
                     (popout->windowFlags() & Qt::WindowStaysOnBottomHint) &&
                     !(popout->windowFlags() & Qt::WindowStaysOnTopHint);
-        QPushButton* close = popout ? popout->closeButton_ : nullptr;
+        QPushButton* close = popout ? popout->CloseButton() : nullptr;
         if (close) {
             close->click();
             QCoreApplication::processEvents();

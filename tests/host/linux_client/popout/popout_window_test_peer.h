@@ -10,7 +10,12 @@
 #include <string>
 
 #include "host/linux_client/popout/popout_core_grid.h"
+#include "host/linux_client/popout/popout_core_section.h"
 #include "host/linux_client/popout/popout_frame_painter.h"
+#include "host/linux_client/popout/popout_header.h"
+#include "host/linux_client/popout/popout_layout.h"
+#include "host/linux_client/popout/popout_process_section.h"
+#include "host/linux_client/popout/popout_quadrants.h"
 #include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
@@ -20,9 +25,9 @@ namespace kavo::host::linux_client {
 
 class PopoutWindowTestPeer {
   public:
-    static QPushButton* MenuButton(PopoutWindow& w) { return w.menuButton_; }
-    static QPushButton* CloseButton(PopoutWindow& w) { return w.closeButton_; }
-    static QWidget* Header(PopoutWindow& w) { return w.header_; }
+    static QPushButton* MenuButton(PopoutWindow& w) { return w.header_->MenuButton(); }
+    static QPushButton* CloseButton(PopoutWindow& w) { return w.header_->CloseButton(); }
+    static QWidget* Header(PopoutWindow& w) { return w.header_->Widget(); }
     static QWidget* Body(PopoutWindow& w) { return w.body_; }
     static QVBoxLayout* BodyLayout(PopoutWindow& w) { return w.bodyLayout_; }
     static QPoint RememberedPosition(PopoutWindow& w) { return w.rememberedPosition_; }
@@ -30,30 +35,34 @@ class PopoutWindowTestPeer {
     static bool WindowSystemMoveTimerActive(PopoutWindow& w) {
         return w.movedByWindowSystemTimer_.isActive();
     }
-    static void ShowPlacementMenu(PopoutWindow& w) { w.ShowPlacementMenu(); }
-    static std::vector<ProcessRowWidgets>& ProcessRows(PopoutWindow& w) { return w.processRows_; }
-    static const std::vector<QuadrantTile>& Tiles(PopoutWindow& w) { return w.quadrantTiles_; }
-    static QGridLayout* MeterGrid(PopoutWindow& w) { return w.meterGrid_; }
-    static const std::vector<AuxiliaryCell>& AuxiliaryCells(PopoutWindow& w) {
-        return w.auxiliaryCells_;
+    static void ShowPlacementMenu(PopoutWindow& w) { w.header_->ShowPlacementMenu(); }
+    static std::vector<ProcessRowWidgets>& ProcessRows(PopoutWindow& w) {
+        return w.processes_->rows_;
     }
-    static QLabel* DiskDot(PopoutWindow& w) { return w.diskActivityDot_; }
-    static PopoutCoreGridWidget* CoreGrid(PopoutWindow& w) { return w.coreGrid_; }
-    static QWidget* CoreTile(PopoutWindow& w) { return w.coreTile_; }
-    static QWidget* CoreBlock(PopoutWindow& w) { return w.coreBlock_; }
-    static QWidget* ProcessTile(PopoutWindow& w) { return w.processTile_; }
-    static QLabel* ProcessHeading(PopoutWindow& w) { return w.processHeading_; }
-    static int VisibleRows(PopoutWindow& w) { return w.visibleProcessRows_; }
-    static void Reflow(PopoutWindow& w) { w.ReflowForSize(); }
+    static const std::vector<QuadrantTile>& Tiles(PopoutWindow& w) { return w.quadrants_->Tiles(); }
+    static QGridLayout* MeterGrid(PopoutWindow& w) { return w.quadrants_->MeterGrid(); }
+    static const std::vector<AuxiliaryCell>& AuxiliaryCells(PopoutWindow& w) {
+        return w.quadrants_->AuxiliaryCells();
+    }
+    static QLabel* DiskDot(PopoutWindow& w) { return w.quadrants_->DiskDot(); }
+    static PopoutCoreGridWidget* CoreGrid(PopoutWindow& w) { return w.cores_->Grid(); }
+    static QWidget* CoreTile(PopoutWindow& w) { return w.cores_->Tile(); }
+    static QWidget* CoreBlock(PopoutWindow& w) { return w.cores_->Block(); }
+    static QWidget* ProcessTile(PopoutWindow& w) { return w.processes_->Tile(); }
+    static QLabel* ProcessHeading(PopoutWindow& w) { return w.processes_->Heading(); }
+    static int VisibleRows(PopoutWindow& w) { return w.processes_->VisibleRows(); }
+    static void Reflow(PopoutWindow& w) { w.layout_->ReflowForSize(); }
     static void PaintFrame(PopoutWindow& w, QPainter& painter) {
+        QWidget* header = w.header_->Widget();
         w.painter_->PaintFrame(painter, w.size(),
-                               w.header_ ? std::optional(w.header_->geometry()) : std::nullopt);
+                               header ? std::optional(header->geometry()) : std::nullopt);
     }
     static void AnimationTick(PopoutWindow& w) { w.AnimationTick(); }
     // Highlight strength per process id.
     static std::map<std::uint32_t, double> Highlights(PopoutWindow& w) {
         std::map<std::uint32_t, double> strengths;
-        for (const auto& [key, highlight] : w.highlights_) strengths[key.pid] = highlight.strength;
+        for (const auto& [key, highlight] : w.processes_->highlights_)
+            strengths[key.pid] = highlight.strength;
         return strengths;
     }
 };
