@@ -127,10 +127,17 @@ void PopoutActionSurface::PaintOverlay(QPainter& painter) {
         shape.drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
         overlayShapeRadius_ = radius;
     }
-    if (overlayTinted_.size() != overlayShape_.size())
+    if (overlayTinted_.size() != overlayShape_.size()) {
         overlayTinted_ = QImage(overlayShape_.size(), QImage::Format_ARGB32_Premultiplied);
+        overlayTintedShape_ = 0;
+    }
     overlayTinted_.setDevicePixelRatio(ratio);
-    {
+    // cacheKey changes when the shape is made again, so a new shape is tinted anew.
+    if (overlayTintedShape_ != overlayShape_.cacheKey() ||
+        overlayTintedRgba_ != overlayColor_.rgba()) {
+        overlayTintedShape_ = overlayShape_.cacheKey();
+        overlayTintedRgba_ = overlayColor_.rgba();
+        ++overlayTints_;
         QPainter tint(&overlayTinted_);
         tint.setCompositionMode(QPainter::CompositionMode_Source);
         tint.drawImage(QPoint(0, 0), overlayShape_);

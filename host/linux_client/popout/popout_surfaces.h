@@ -66,6 +66,8 @@ class PopoutActionSurface : public QPushButton {
     // The row glow laid over the surface; an invalid colour removes it.
     void SetOverlayColor(const QColor& color);
     QColor OverlayColor() const { return overlayColor_; }
+    // How often the glow was tinted anew (for tests).
+    int OverlayTints() const { return overlayTints_; }
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,6 +87,11 @@ class PopoutActionSurface : public QPushButton {
     QImage overlayShape_;
     // The shape in the current step's colour, reused so a step allocates nothing.
     QImage overlayTinted_;
+    // What `overlayTinted_` holds: a repaint in the same colour over the same shape (a text
+    // on the row changed) tints nothing.
+    QRgb overlayTintedRgba_ = 0;
+    qint64 overlayTintedShape_ = 0;
+    int overlayTints_ = 0;
     double overlayShapeRadius_ = 0;
 };
 

@@ -202,6 +202,41 @@ TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRe
     }
 }
 
+// A new figure on a glowing row repaints the row in the glow it has, which is not tinted
+// again; the screen still shows what a full repaint shows.
+TEST(PopoutWindowPaintTest, ANewFigureOnAGlowingRowRepaintsItsGlowWithoutTintingIt) {
+    std::int64_t now = 60'000;
+    PopoutWindow popout(ShippedSkin("com.kavo.console"), {});
+    PopoutSeams seams;
+    seams.monotonicMs = [&now] { return now; };
+    popout.SetSeams(seams);
+    popout.SetVisualFrameRate(30);
+    popout.ApplyReadout(Ranked({1, 2, 3, 4, 5}));
+    popout.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popout));
+    QApplication::processEvents();
+    popout.ApplyReadout(Ranked({2, 1, 3, 4, 5}));
+    QApplication::processEvents();
+    const auto& rows = Peer::ProcessRows(popout);
+    ASSERT_TRUE(rows[0].surface->OverlayColor().isValid());
+    const int tints = rows[0].surface->OverlayTints();
+    ASSERT_GT(tints, 0);
+
+    test::PaintCount row;
+    rows[0].surface->installEventFilter(&row);
+    PopoutReadout readout = Ranked({2, 1, 3, 4, 5});
+    readout.processes[0].cpuText = QStringLiteral("97%");
+    popout.ApplyReadout(readout);
+    QApplication::processEvents();
+    EXPECT_GE(row.paints, 1);
+    EXPECT_EQ(rows[0].surface->OverlayTints(), tints);
+    QWidget* processTile = Peer::ProcessTile(popout);
+    const QRegion tile(QRect(processTile->mapTo(&popout, QPoint(0, 0)), processTile->size()));
+    const QImage shown = Premultiplied(popout.screen()->grabWindow(popout.winId()).toImage());
+    EXPECT_EQ(DifferingPixels(shown, Premultiplied(popout.grab().toImage()), tile), 0);
+    rows[0].surface->removeEventFilter(&row);
+}
+
 // Paint events per label of the popout.
 class LabelPaints : public QObject {
   public:
