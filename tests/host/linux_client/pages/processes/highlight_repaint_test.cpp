@@ -39,6 +39,7 @@ class HighlightRepaintTest : public ::testing::Test {
             model_.UpdateFromSnapshot(b.Get());
         }
         view_.expandAll();
+        view_.scrollTo(proxy_.IndexOfProcess({1, 1, std::nullopt}));
     }
     QRect Cell(std::uint32_t pid, int column) const {
         return view_.visualRect(
@@ -60,6 +61,7 @@ TEST_F(HighlightRepaintTest, MergesNeighbouringCellsAndStopsTheExitBandAtTheLast
     ASSERT_LT(right, view_.viewport()->width() - 1) << "the columns leave room on the right";
     const QRect exited = Cell(1, 0);
     ASSERT_TRUE(exited.isValid());
+    ASSERT_LT(exited.top(), view_.viewport()->height());
 
     const std::vector<QRect>& rects = repaint_.Plan(view_, proxy_, model_);
     QRegion planned;
@@ -69,7 +71,7 @@ TEST_F(HighlightRepaintTest, MergesNeighbouringCellsAndStopsTheExitBandAtTheLast
     int lit = 0;
     for (std::uint32_t pid = 2; pid <= 200; ++pid) {
         const QRect cpu = Cell(pid, kCpuColumn);
-        if (!cpu.isValid() || cpu.top() >= view_.viewport()->height()) continue;
+        if (!cpu.isValid() || cpu.bottom() < 0 || cpu.top() >= view_.viewport()->height()) continue;
         ++lit;
         EXPECT_TRUE(planned.contains(cpu.united(Cell(pid, kMemoryColumn)))) << pid;
     }

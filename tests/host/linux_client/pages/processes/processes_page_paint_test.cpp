@@ -154,10 +154,13 @@ TEST_F(ProcessesPagePaintTest, AnExitStepRepaintsTheRowUpToItsLastColumn) {
         page_->View()->setColumnHidden(column, true);
     const int right = header->length() - header->offset() - 1;
     ASSERT_LT(right, Viewport()->width() - 1);
+    // The table repaints itself for the hidden columns first.
+    testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
     now_ = 9750 + 163;
     page_->RepaintAnimatedCells();
     ASSERT_TRUE(ExitedBand().isValid());
     const QImage before = FullyRepainted();
+    testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
 
     test::PaintRegions rows;
     Viewport()->installEventFilter(&rows);
