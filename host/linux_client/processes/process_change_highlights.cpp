@@ -2,6 +2,7 @@
 // and which of them the window must repaint.
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,33 @@ void CollectPaintChanges(const Map& live,
         listed.push_back(old.first);
         return true;
     });
+}
+
+// Lists the keys of `onScreen` whose alpha differs from the painted one and remembers the new
+// alphas; painted alphas of keys off screen are dropped.
+template <typename Map, typename AlphaOf>
+void CollectShownPaintChanges(std::span<const ProcessKey> onScreen, const Map& live,
+                              std::unordered_map<ProcessKey, std::int32_t, ProcessKeyHash>& painted,
+                              AlphaOf alphaOf, std::vector<ProcessKey>& listed) {
+    if (!painted.empty()) {
+        std::erase_if(painted, [&](const auto& old) {
+            return !std::binary_search(onScreen.begin(), onScreen.end(), old.first);
+        });
+    }
+    if (live.empty() && painted.empty()) return;
+    for (const ProcessKey& key : onScreen) {
+        const auto found = live.find(key);
+        const int alpha = found == live.end() ? 0 : alphaOf(*found);
+        const auto old = painted.find(key);
+        if ((old == painted.end() ? 0 : old->second) == alpha) continue;
+        listed.push_back(key);
+        if (alpha == 0)
+            painted.erase(old);
+        else if (old != painted.end())
+            old->second = alpha;
+        else
+            painted.emplace(key, alpha);
+    }
 }
 
 }  // namespace
@@ -200,6 +228,24 @@ ProcessHighlightChanges ProcessTableModel::CollectHighlights() {
     return changes;
 }
 
+void ProcessTableModel::CollectShownHighlights(std::span<const ProcessKey> onScreen,
+                                               ProcessHighlightChanges& into) {
+    into.cpu.clear();
+    into.memory.clear();
+    into.exited.clear();
+    // Ended highlights are not pruned here: their alpha is 0, and the next sample prunes them.
+    const std::int64_t now = Now();
+    const auto changeAlpha = [&](const auto& entry) {
+        return ChangeAlpha(SteppedChangeStrength(entry.second.intensity, entry.second.stamp, now));
+    };
+    CollectShownPaintChanges(onScreen, cpu_highlights_, painted_cpu_alpha_, changeAlpha, into.cpu);
+    CollectShownPaintChanges(onScreen, memory_highlights_, painted_memory_alpha_, changeAlpha,
+                             into.memory);
+    CollectShownPaintChanges(
+        onScreen, exit_stamps_, painted_exit_alpha_,
+        [&](const auto& entry) { return ExitStampAlpha(entry.second, now); }, into.exited);
+}
+
 bool ProcessTableModel::HasHighlights() const {
     return !cpu_highlights_.empty() || !memory_highlights_.empty();
 }
@@ -227,8 +273,8 @@ std::optional<std::int64_t> ProcessTableModel::MsToNextHighlightStep() const {
         const auto strength = ExitStampStrength(stamp, now);
         if (!strength || !(*strength > 0.0)) continue;
         // The last step before five seconds is not the fade's end: the row's colour goes then.
-        sooner(std::max<std::int64_t>(
-            1, std::min(MsToNextExitStep(now), stamp + kExitFadeMs - now)));
+        sooner(
+            std::max<std::int64_t>(1, std::min(MsToNextExitStep(now), stamp + kExitFadeMs - now)));
     }
     return next;
 }

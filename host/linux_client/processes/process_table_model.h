@@ -163,6 +163,12 @@ class ProcessTableModel : public QAbstractItemModel {
     const ProcessCellRecord* CellAt(const QModelIndex& index) const;
 
     ProcessHighlightChanges CollectHighlights();
+    // The same for the processes in `onScreen` alone (ascending keys), into `into`, whose lists
+    // are emptied first and keep their room: a frame of the highlight clock looks only at the
+    // rows it can repaint, and allocates nothing once warm. What is painted off screen is
+    // forgotten, since a row scrolled back into view is painted whole.
+    void CollectShownHighlights(std::span<const core::ProcessKey> onScreen,
+                                ProcessHighlightChanges& into);
     bool HasHighlights() const;
     bool HasRecentChanges() const;
     // Milliseconds until the first moment a running highlight or exit fade paints differently:

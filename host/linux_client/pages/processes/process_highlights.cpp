@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_cell.h"
@@ -48,37 +47,11 @@ void ProcessesPage::WatchTableShown() {
 // any highlight still fades.
 void ProcessesPage::RepaintAnimatedCells() {
     if (!view_ || !model_ || !proxy_) return;
-    const ProcessHighlightChanges changes = model_->CollectHighlights();
-    QWidget* viewport = view_->viewport();
-    // One repaint of the changed cells per frame. Finding a process's row walks the view's rows,
-    // so the rows on screen are walked once instead and looked up among the changes.
-    const auto keysOf = [](const std::vector<core::ProcessKey>& keys) {
-        return std::unordered_set<core::ProcessKey, ProcessKeyHash>(keys.begin(), keys.end());
-    };
-    const auto cpu = keysOf(changes.cpu), memory = keysOf(changes.memory),
-               rows = keysOf(changes.exited);
-    if (!cpu.empty() || !memory.empty() || !rows.empty()) {
-        // The changed cells alone: a rectangle around scattered cells would repaint every row
-        // between them, lit or not. The tree paints a region a band of rows at a time, each in
-        // its own columns.
+    const std::vector<QRect>& rects = highlightRepaint_.Plan(*view_, *proxy_, *model_);
+    if (!rects.empty()) {
         QRegion changed;
-        const int bottom = viewport->height();
-        for (QModelIndex row = view_->indexAt(QPoint(0, 0)); row.isValid();
-             row = view_->indexBelow(row)) {
-            const QRect cell = view_->visualRect(row);
-            if (!cell.isValid() || cell.top() >= bottom) break;
-            const std::optional<core::ProcessKey> key = proxy_->ProcessKeyAt(row);
-            if (!key) continue;
-            if (rows.contains(*key)) {
-                changed += QRect(0, cell.top(), viewport->width(), cell.height());
-                continue;
-            }
-            for (const auto& [keys, column] :
-                 {std::pair{&cpu, kCpuColumn}, {&memory, kMemoryColumn}}) {
-                if (keys->contains(*key)) changed += view_->visualRect(row.siblingAtColumn(column));
-            }
-        }
-        if (!changed.isEmpty()) viewport->update(changed);
+        for (const QRect& rect : rects) changed += rect;
+        view_->viewport()->update(changed);
     }
 
     const std::uint32_t rate = Settings().visualFrameRate;

@@ -10,6 +10,7 @@
 #include "core/engine/process_actions.h"
 #include "host/linux_client/page_kit/stored_view_flags.h"
 #include "host/linux_client/pages/page.h"
+#include "host/linux_client/pages/processes/highlight_repaint.h"
 #include "host/linux_client/pages/processes/process_columns.h"
 #include "host/linux_client/pages/processes/process_menu.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
@@ -153,6 +154,7 @@ class ProcessesPage final : public Page {
     ProcessFilterProxyModel* proxy_ = nullptr;
     DetailPaneWidget* detailsPane_ = nullptr;
     QTimer* highlightTimer_ = nullptr;
+    HighlightRepaint highlightRepaint_;
     CollapsedProcessRows collapsedRows_;
     ProcessKeySet seenKeys_;
     bool tableCoherent_ = false;

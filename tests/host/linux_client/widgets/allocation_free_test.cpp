@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 #include <atomic>
 #include <cstdlib>
@@ -11,9 +12,13 @@
 
 #include "host/linux_client/diskspace/bubble_layout.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/processes/highlight_repaint.h"
+#include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/surface_presence.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define KAVO_ALLOCATION_COUNTING 0
@@ -127,6 +132,52 @@ TEST(HotPaths, WarmBubbleFramesAllocateNothing) {
     }
     EXPECT_EQ(allocationCount.load() - before, 0);
     EXPECT_EQ(entries.size(), 200u);
+}
+
+// A frame of the highlight clock between samples: the lit cells on screen step their fade, and
+// working out what to repaint allocates nothing once its lists have grown.
+TEST(HotPaths, WarmHighlightFramesAllocateNothing) {
+    if (!KAVO_ALLOCATION_COUNTING) GTEST_SKIP() << "the sanitizer owns the allocator";
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "kavo-client-standalone-tests";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    std::int64_t now = 100'000;
+    ProcessTableModel model;
+    model.SetClockForTesting([&now] { return now; });
+    ProcessFilterProxyModel proxy(&model);
+    QTreeView view;
+    view.setModel(&proxy);
+    view.resize(900, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto sample = [&](std::int64_t at, double extra) {
+        test::SnapshotBuilder b;
+        b.SampledAt(at);
+        for (std::uint32_t pid = 1; pid <= 300; ++pid)
+            b.Process(pid, "worker").Cpu(pid % 3 == 0 ? pid + extra : pid);
+        b.Process(400, "make").ExitedAt(at - 1'000'000'000);
+        model.SetRecentlyExited(b.Get().recentlyExited, b.Get().sampledAt);
+        model.UpdateFromSnapshot(b.Get());
+    };
+    sample(10'000'000'000, 0);
+    sample(11'000'000'000, 0.5);
+    view.expandAll();
+    HighlightRepaint repaint;
+    std::size_t lit = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        now += 163;
+        lit = repaint.Plan(view, proxy, model).size();
+    }
+    ASSERT_GT(lit, 0u);
+    const long before = allocationCount.load();
+    for (int frame = 0; frame < 3; ++frame) {
+        now += 163;
+        lit = repaint.Plan(view, proxy, model).size();
+    }
+    EXPECT_EQ(allocationCount.load() - before, 0);
+    EXPECT_GT(lit, 0u);
 }
 
 }  // namespace

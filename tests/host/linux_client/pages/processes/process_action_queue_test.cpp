@@ -143,10 +143,12 @@ TEST_F(ProcessActionQueueTest, ExceptionStopsTheBatchAndTheWorkerCarriesOn) {
     auto& window = Open();
     window.QueueProcessAction(Terminate({1, 2, 3}), QStringLiteral("Terminate"));
     EXPECT_TRUE(WaitFor([&] {
-        return window.StatusMessage() == QStringLiteral("Terminate failed: action.worker.exception");
+        return window.StatusMessage() ==
+               QStringLiteral("Terminate failed: action.worker.exception");
     })) << window.StatusMessage().toStdString();
     window.QueueProcessAction(Terminate({4}), QStringLiteral("Suspend"));
-    EXPECT_TRUE(WaitFor([&] { return window.StatusMessage() == QStringLiteral("Suspend succeeded"); }));
+    EXPECT_TRUE(
+        WaitFor([&] { return window.StatusMessage() == QStringLiteral("Suspend succeeded"); }));
     std::lock_guard lock(shared_.mutex);
     EXPECT_EQ(shared_.executed, (std::vector<std::uint32_t>{1, 4}));
 }
@@ -157,7 +159,8 @@ TEST_F(ProcessActionQueueTest, EveryResultAsksOneSample) {
     ASSERT_TRUE(WaitFor([&] { return shared_.collects.load() >= 1; }));
     const int before = shared_.collects.load();
     window.QueueProcessAction(Terminate({1, 2}), QStringLiteral("Terminate"));
-    ASSERT_TRUE(WaitFor([&] { return window.StatusMessage() == QStringLiteral("Terminate succeeded"); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return window.StatusMessage() == QStringLiteral("Terminate succeeded"); }));
     EXPECT_TRUE(WaitFor([&] { return shared_.collects.load() == before + 1; }));
     window.QueueProcessAction(Terminate({9}), QStringLiteral("Terminate"));
     ASSERT_TRUE(WaitFor([&] { return window.StatusMessage().contains(u"failed"); }));

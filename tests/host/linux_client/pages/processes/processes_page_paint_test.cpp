@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPixmap>
@@ -141,6 +142,36 @@ TEST_F(ProcessesPagePaintTest, AFrameOfScatteredHighlightsRepaintsTheLitCellsAlo
         if (pid == 3 || pid == 15 || !rowOf(pid).isValid()) continue;
         EXPECT_FALSE(rows.region.intersects(rowOf(pid))) << "row of " << pid << " repainted";
     }
+    EXPECT_EQ(stepped, FullyRepainted());
+}
+
+// With the columns narrower than the table, a step of the exit fade repaints the exited row up
+// to its last column alone, and the picture is the one a full repaint gives.
+TEST_F(ProcessesPagePaintTest, AnExitStepRepaintsTheRowUpToItsLastColumn) {
+    QHeaderView* header = page_->View()->header();
+    header->setStretchLastSection(false);
+    for (int column = kMemoryColumn + 1; column < header->count(); ++column)
+        page_->View()->setColumnHidden(column, true);
+    const int right = header->length() - header->offset() - 1;
+    ASSERT_LT(right, Viewport()->width() - 1);
+    // The table repaints itself for the hidden columns first.
+    testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+    now_ = 9750 + 163;
+    page_->RepaintAnimatedCells();
+    ASSERT_TRUE(ExitedBand().isValid());
+    const QImage before = FullyRepainted();
+    testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+
+    test::PaintRegions rows;
+    Viewport()->installEventFilter(&rows);
+    now_ = 9750 + 2 * 163;
+    page_->RepaintAnimatedCells();
+    ASSERT_TRUE(testing::WaitFor([&] { return !rows.region.isEmpty(); }));
+    const QImage stepped = Shown();
+    Viewport()->removeEventFilter(&rows);
+
+    EXPECT_EQ(rows.region.boundingRect().right(), right);
+    EXPECT_NE(stepped.copy(ExitedBand()), before.copy(ExitedBand())) << "the fade moved a step";
     EXPECT_EQ(stepped, FullyRepainted());
 }
 
