@@ -3,7 +3,7 @@
 // nothing else. kavo-bench-rest runs it after each case, in the same sitting, and adds the
 // program's own sampling thread (measured in the case) to its CPU to make the case's floor.
 //
-//   kavo-bench-floor --page=<id> [--sample-ms=1000] [--seconds=N]
+//   kavo-bench-floor --page=<id> [--sample-ms=1000] [--seconds=N] [--whole-graphs]
 //
 // What each case does, `sample` being --sample-ms (1000 at the 1 s setting, 500 at the
 // defaults of a first start):
@@ -29,6 +29,11 @@
 //   changing at their rates), through the recording's session and writer at its settings (30
 //   frames a second, VP9, 3000 kbps, the recording's encoder threads). The thread that paints
 //   the frames is not the encoder's and is left out of the figure (see RunEncoder).
+//
+// With --whole-graphs every graph step repaints the whole graph instead of scrolling its kept
+// pixels: what a step costs when the timeline moves by a fraction of a pixel, as the program's
+// scroll clock moves it, so that every antialiased curve pixel changes. kavo-bench-rest does
+// not use it; it tells how much of a graph page's ratio that clock accounts for.
 //
 // With --seconds=N it ends after N seconds and prints, as its last line,
 // `floor_page=<id> sample_ms=<ms> floor_pct=X` (its own CPU in % of one core); without it, it
@@ -178,6 +183,9 @@ double CurveAt(std::int64_t column) {
     return 0.5 + 0.35 * std::sin(double(column) * 0.05) + 0.1 * std::sin(double(column) * 0.31);
 }
 
+// Set by --whole-graphs.
+bool wholeGraphSteps = false;
+
 // A graph that scrolls its kept pixels by one and paints only the exposed strip.
 class ScrollingGraph : public QWidget {
   public:
@@ -186,7 +194,11 @@ class ScrollingGraph : public QWidget {
     }
     void Step() {
         ++newest_;
-        scroll(-1, 0);
+        if (wholeGraphSteps) {
+            update();
+        } else {
+            scroll(-1, 0);
+        }
     }
 
   protected:
@@ -678,6 +690,8 @@ int main(int argc, char** argv) {
     const double sampleMs =
         std::max(1.0, std::atof(Option(argc, argv, "--sample-ms=", "1000").c_str()));
     const double seconds = std::atof(Option(argc, argv, "--seconds=", "0").c_str());
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--whole-graphs") == 0) wholeGraphSteps = true;
     if (page == "recording") return RunEncoder(argc, argv, sampleMs, seconds);
 
     QApplication application(argc, argv);
