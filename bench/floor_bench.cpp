@@ -10,8 +10,15 @@
 // - Summary and Performance: every graph of the page at its size scrolls 1 px every sample / 16
 //   (sixteen pixels per update, the default) and paints only the newly exposed 1 px strip; one
 //   row of a list repaints every 40.6 ms (the rank glow's grid); the status bar's 8 x 8 disk
-//   light repaints every 50 ms (the disk-light poll).
+//   light repaints every 50 ms (the disk-light poll, which reads /proc/diskstats each time).
 // - Every other page: its table viewport repaints once per sample, with the disk light.
+// - Connections, besides: its collector's reads, on a thread of their own as the page's
+//   collector runs them. Every sample the four TCP and UDP tables, the UNIX table and the
+//   interface counters are read to their end, and each counted interface's sysfs folder is
+//   looked at for a device link and lower_ entries; every 10 s (first at the start) the
+//   descriptor links of every process are read, and each process that holds a socket of the
+//   tables is named from its executable link and its stat file read. Nothing is parsed beyond
+//   the inodes the walk matches against, and nothing is kept but the buffers.
 // - Processes, besides: the table's change highlights. In every sample the CPU cells and the
 //   Memory cells whose shown text changed light up (six of each among the rows on screen, about
 //   what a desktop's thirty largest processes change per sample, the 1 s and 0.5 s cadences
@@ -38,7 +45,10 @@
 // With --seconds=N it ends after N seconds and prints, as its last line,
 // `floor_page=<id> sample_ms=<ms> floor_pct=X` (its own CPU in % of one core); without it, it
 // runs until it is ended.
+#include <dirent.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -59,15 +69,21 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "host/linux_client/recording/screen_recording_session.h"
@@ -223,14 +239,17 @@ class ScrollingGraph : public QWidget {
     std::int64_t newest_ = 0;
 };
 
-// A light that changes on every poll.
+// A light that changes on every poll. Each poll reads /proc/diskstats to its end on the GUI
+// thread, as the lights' own poll does, into a kept buffer.
 class DiskLight : public QWidget {
   public:
     explicit DiskLight(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setGeometry(kDiskLight);
+        counters_.reserve(64 * 1024);
     }
     void Step() {
+        ReadCounters();
         lit_ = !lit_;
         update();
     }
@@ -241,7 +260,22 @@ class DiskLight : public QWidget {
     }
 
   private:
+    void ReadCounters() {
+        counters_.clear();
+        const int fd = ::open("/proc/diskstats", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        for (;;) {
+            const std::size_t at = counters_.size();
+            counters_.resize(at + 4096);
+            const ssize_t got = ::read(fd, counters_.data() + at, 4096);
+            counters_.resize(at + std::size_t(std::max<ssize_t>(got, 0)));
+            if (got <= 0) break;
+        }
+        ::close(fd);
+    }
+
     bool lit_ = false;
+    std::string counters_;
 };
 
 // Rows of figures; Step repaints one row, StepAll every row. With change highlights, each
@@ -364,6 +398,153 @@ class FigureRows : public QWidget {
     QElapsedTimer clock_;
 };
 
+// The Connections page's collector reads at its rates: a pass every sample, the descriptor walk
+// every 10 s.
+class SocketTableReads : public QObject {
+  public:
+    SocketTableReads(double sampleMs, QObject* parent)
+        : QObject(parent),
+          periodNs_(std::int64_t(sampleMs * 1e6)),
+          thread_([this](std::stop_token stop) { Run(stop); }) {}
+
+  private:
+    static constexpr std::array<const char*, 4> kInetTables = {"/proc/net/tcp", "/proc/net/tcp6",
+                                                               "/proc/net/udp", "/proc/net/udp6"};
+    static constexpr int kInetInodeToken = 9;
+    static constexpr int kUnixInodeToken = 6;
+    static constexpr auto kWalkPeriod = std::chrono::seconds(10);
+
+    void Run(const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        auto due = std::chrono::steady_clock::now();
+        auto walkDue = due;
+        while (!stop.stop_requested()) {
+            Pass(due >= walkDue);
+            if (due >= walkDue) walkDue = due + kWalkPeriod;
+            due += std::chrono::nanoseconds(periodNs_);
+            wake.wait_until(lock, stop, due, [] { return false; });
+        }
+    }
+
+    void Pass(bool walk) {
+        inodes_.clear();
+        for (const char* table : kInetTables) CollectInodes(table, kInetInodeToken);
+        CollectInodes("/proc/net/unix", kUnixInodeToken);
+        ReadInterfaces();
+        if (walk) WalkDescriptors();
+    }
+
+    // The whole of `path` in `buffer_`; empty when it cannot be read.
+    std::string_view ReadToEnd(const char* path) {
+        buffer_.clear();
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return {};
+        for (;;) {
+            const std::size_t at = buffer_.size();
+            buffer_.resize(at + kReadChunk);
+            const ssize_t got = ::read(fd, buffer_.data() + at, kReadChunk);
+            buffer_.resize(at + std::size_t(std::max<ssize_t>(got, 0)));
+            if (got <= 0) break;
+        }
+        ::close(fd);
+        return {buffer_.data(), buffer_.size()};
+    }
+
+    // The inode of each line after the header: its `token`-th whitespace-separated word.
+    void CollectInodes(const char* path, int token) {
+        std::string_view text = ReadToEnd(path);
+        text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.size(), text.find('\n'));
+            std::string_view line = text.substr(0, end);
+            text.remove_prefix(std::min(text.size(), end + 1));
+            for (int word = 0;; ++word) {
+                const std::size_t start = line.find_first_not_of(" \t");
+                if (start == std::string_view::npos) break;
+                line.remove_prefix(start);
+                const std::string_view value = line.substr(0, line.find_first_of(" \t"));
+                line.remove_prefix(value.size());
+                if (word < token) continue;
+                std::uint64_t inode = 0;
+                std::from_chars(value.data(), value.data() + value.size(), inode);
+                if (inode != 0) inodes_.insert(inode);
+                break;
+            }
+        }
+    }
+
+    // The counters file, and the sysfs folder of each interface it lists but lo.
+    void ReadInterfaces() {
+        std::string_view text = ReadToEnd("/proc/net/dev");
+        names_.clear();
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.size(), text.find('\n'));
+            const std::string_view line = text.substr(0, end);
+            text.remove_prefix(std::min(text.size(), end + 1));
+            const std::size_t colon = line.find(':');
+            if (colon == std::string_view::npos) continue;
+            std::string_view name = line.substr(0, colon);
+            name.remove_prefix(std::min(name.size(), name.find_first_not_of(" \t")));
+            if (!name.empty() && name != "lo") names_.emplace_back(name);
+        }
+        for (const std::string& name : names_) {
+            const std::string folder = "/sys/class/net/" + name;
+            struct stat status {};
+            ::stat((folder + "/device").c_str(), &status);
+            if (DIR* entries = ::opendir(folder.c_str())) {
+                while (const dirent* entry = ::readdir(entries))
+                    if (std::string_view(entry->d_name).starts_with("lower_")) break;
+                ::closedir(entries);
+            }
+        }
+    }
+
+    // Every descriptor link of every process; a process holding a socket of the tables is
+    // named and its stat file read.
+    void WalkDescriptors() {
+        DIR* proc = ::opendir("/proc");
+        if (!proc) return;
+        char link[128];
+        char executable[4096];
+        while (const dirent* process = ::readdir(proc)) {
+            if (process->d_name[0] < '0' || process->d_name[0] > '9') continue;
+            const std::string base = std::string("/proc/") + process->d_name;
+            const int fdFolder = ::open((base + "/fd").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fdFolder < 0) continue;
+            DIR* descriptors = ::fdopendir(fdFolder);
+            if (!descriptors) {
+                ::close(fdFolder);
+                continue;
+            }
+            bool holds = false;
+            while (const dirent* descriptor = ::readdir(descriptors)) {
+                if (descriptor->d_name[0] == '.') continue;
+                const ssize_t length =
+                    ::readlinkat(fdFolder, descriptor->d_name, link, sizeof link - 1);
+                const std::string_view target(link, std::size_t(std::max<ssize_t>(length, 0)));
+                if (!target.starts_with("socket:[")) continue;
+                std::uint64_t inode = 0;
+                std::from_chars(target.data() + 8, target.data() + target.size(), inode);
+                holds = holds || inodes_.contains(inode);
+            }
+            ::closedir(descriptors);
+            if (!holds) continue;
+            ::readlink((base + "/exe").c_str(), executable, sizeof executable - 1);
+            ReadToEnd((base + "/stat").c_str());
+        }
+        ::closedir(proc);
+    }
+
+    static constexpr std::size_t kReadChunk = 65536;
+    std::int64_t periodNs_;
+    std::string buffer_;
+    std::vector<std::string> names_;
+    std::unordered_set<std::uint64_t> inodes_;
+    std::jthread thread_;  // last: it stops and is joined before the buffers go
+};
+
 // The main window's frame: painted once, then only its moving parts.
 class FloorWindow : public QWidget {
   public:
@@ -416,6 +597,7 @@ void BuildPage(const std::string& id, double sampleMs, QWidget& window, QObject&
             new Pacer(
                 kHighlightPeriodMs, [table] { table->StepHighlights(); }, &owner);
         }
+        if (id == "connections") new SocketTableReads(sampleMs, &owner);
     }
     auto* light = new DiskLight(&window);
     new Pacer(

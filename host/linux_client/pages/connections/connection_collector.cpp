@@ -34,7 +34,8 @@ std::shared_ptr<CollectionResult> RunCollectionPass(ConnectionCollectorState& st
     const bool scanDue = now >= state.nextOwnerScan;
     const std::filesystem::path& procRoot = state.sources.procRoot;
     const std::size_t mostRows = state.limits.mostRows;
-    const ConnectionTexts texts = ConnectionTexts::Translated();
+    if (!state.texts) state.texts = ConnectionTexts::Translated();
+    const ConnectionTexts& texts = *state.texts;
     std::array<SocketTable, kSocketTableCount>& tables =
         state.tableReader.Read(procRoot, stop, texts, mostRows);
     if (stop.stop_requested()) return nullptr;
@@ -53,8 +54,15 @@ std::shared_ptr<CollectionResult> RunCollectionPass(ConnectionCollectorState& st
     result->receivedBytes = totals->receivedBytes;
     result->transmittedBytes = totals->transmittedBytes;
     result->interfaceCountersValid = totals->valid;
-    result->statusText =
-        ComposeConnectionsStatus(opened, state.ownerCache.procfsReadable, result->limitReached);
+    KeptConnectionsStatus& status = state.status;
+    if (status.text.isEmpty() || status.tablesOpened != opened ||
+        status.procfsReadable != state.ownerCache.procfsReadable ||
+        status.limitReached != result->limitReached) {
+        status = {opened, state.ownerCache.procfsReadable, result->limitReached,
+                  ComposeConnectionsStatus(opened, state.ownerCache.procfsReadable,
+                                           result->limitReached)};
+    }
+    result->statusText = status.text;
     // An empty pass leaves the time alone, so the next pass with sockets walks at once.
     if (scanDue && !merged.rows.empty()) {
         state.nextOwnerScan = now + state.limits.ownerScanInterval;

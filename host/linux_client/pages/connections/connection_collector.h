@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -31,6 +32,14 @@ struct CollectionResult {
     bool limitReached = false;
 };
 
+// The last status line made and what it was made from; the same inputs give the same line.
+struct KeptConnectionsStatus {
+    std::size_t tablesOpened = 0;
+    bool procfsReadable = false;
+    bool limitReached = false;
+    QString text;  // empty until the first pass
+};
+
 // The state the page and its collector thread share. `passRequested` and `requestGeneration`
 // are guarded by `collectorMutex`; the owner cache, the scan time and the table reader belong to
 // the collector thread alone.
@@ -45,6 +54,11 @@ struct ConnectionCollectorState {
     ConnectionSources sources;
     ConnectionLimits limits;
     SocketTableReader tableReader;
+    // The texts a pass writes into rows and its status line. The translator is installed once,
+    // before any page is built, so they are translated at the first pass and kept: a warm pass
+    // translates, and so allocates, none of them.
+    std::optional<ConnectionTexts> texts;
+    KeptConnectionsStatus status;
 
     // Asks for a pass; any number of requests before the collector takes the flag make one.
     void RequestPass();

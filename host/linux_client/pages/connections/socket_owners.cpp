@@ -364,14 +364,16 @@ void AttributeSocketOwners(std::vector<SharedConnectionRow>& rows, const std::st
         static_cast<SocketOwnerWalk&>(cache) = std::move(*walked);
         ++cache.walk;
     }
-    const QString unavailable =
-        ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "Kernel / unavailable"));
-    const QString moreText = MoreOwnersText();
-    if (cache.moreText != moreText || cache.unavailableText != unavailable) {
-        cache.moreText = moreText;
-        cache.unavailableText = unavailable;
+    // Translated once for the cache's life: the translator is installed before any page is
+    // built, and a warm pass translates nothing.
+    if (cache.unavailableText.isEmpty()) {
+        cache.unavailableText =
+            ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "Kernel / unavailable"));
+        cache.moreText = MoreOwnersText();
         ++cache.walk;
     }
+    const QString& unavailable = cache.unavailableText;
+    const QString& moreText = cache.moreText;
     ++cache.pass;
     std::size_t met = 0;
     for (SharedConnectionRow& row : rows) {

@@ -80,7 +80,7 @@ struct SocketOwnerCache : SocketOwnerWalk {
     std::uint64_t walk = 0;
     // By the table row: a changed line makes a new table row, and so a new entry.
     std::unordered_map<const ConnectionRow*, AttributedSocket> sockets;
-    // The translated texts the summaries were made with; other texts count as a new walk.
+    // The translated texts the summaries are made with, made at the first pass that needs them.
     QString moreText;
     QString unavailableText;
     std::uint64_t pass = 0;

@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTranslator>
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
@@ -241,6 +243,41 @@ TEST(RunCollectionPass, WalksAtMostOncePerScanInterval) {
 // The rows of each result are handed on by reference: a socket whose line and owners are as
 // they were in the pass before arrives as the very row of that pass, time-wait lines (which
 // have no inode) included; a changed line or a change of owners makes a new row.
+// Counts what the page's texts ask the application's translators for.
+class CountingTranslator : public QTranslator {
+  public:
+    QString translate(const char* context, const char*, const char*, int) const override {
+        if (std::string_view(context) == "ConnectionsWidget") ++asked;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    mutable int asked = 0;
+};
+
+TEST(RunCollectionPass, AWarmPassTranslatesNothing) {
+    const FakeSocketProc proc;
+    CopyFixtureTables(proc);
+    proc.Add({700, "/usr/sbin/sshd", "sshd", {20412}});
+    ConnectionCollectorState state;
+    state.sources = {proc.Root(), proc.Scratch() / "sys"};
+    CountingTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const Clock::time_point start = Clock::now();
+    const auto first = RunCollectionPass(state, {}, start);
+    const int firstAsked = translator.asked;
+    // A quiet pass and one that walks the descriptors again.
+    const auto quiet = RunCollectionPass(state, {}, start + 1s);
+    const auto walked = RunCollectionPass(state, {}, start + 10s);
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_TRUE(first && quiet && walked);
+    EXPECT_GT(firstAsked, 0);
+    EXPECT_EQ(translator.asked, firstAsked);
+    EXPECT_EQ(walked->statusText, first->statusText);
+    ASSERT_EQ(walked->rows.size(), first->rows.size());
+    for (std::size_t i = 0; i < first->rows.size(); ++i)
+        EXPECT_EQ(*walked->rows[i], *first->rows[i]) << i;
+}
+
 TEST(RunCollectionPass, UnchangedSocketsShareTheirRowWithThePassBefore) {
     const FakeSocketProc proc;
     CopyFixtureTables(proc);
