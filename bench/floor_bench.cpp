@@ -12,6 +12,8 @@
 //   row of a list repaints every 40.6 ms (the rank glow's grid); the status bar's 8 x 8 disk
 //   light repaints every 50 ms (the disk-light poll, which reads /proc/diskstats each time).
 // - Every other page: its table viewport repaints once per sample, with the disk light.
+// - System Info, in place of the table: the category list beside the tree of the shown
+//   category (Hardware Overview, ten rows), which is cleared and refilled once per sample.
 // - Connections, besides: its collector's reads, on a thread of their own as the page's
 //   collector runs them. Every sample the four TCP and UDP tables, the UNIX table and the
 //   interface counters are read to their end, and each counted interface's sysfs folder is
@@ -61,11 +63,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -156,6 +160,10 @@ constexpr int kLitCellsPerColumn = 6;
 constexpr double kHighlightPeriodMs = 33;
 constexpr double kHighlightFadeMs = 1300;
 const QColor kChangeHighlight(87, 255, 115);
+// The System Info page's category list and tree.
+constexpr QRect kSystemInfoList(237, 94, 200, 764);
+constexpr QRect kSystemInfoTree(445, 124, 1022, 734);
+constexpr int kSystemInfoRows = 10;
 constexpr QSize kPopoutSize(289, 300);
 constexpr int kPopoutRows = 8;
 
@@ -545,6 +553,15 @@ class SocketTableReads : public QObject {
     std::jthread thread_;  // last: it stops and is joined before the buffers go
 };
 
+// The System Info tree, refilled with the shown category's rows.
+void RefillSystemInfoTree(QTreeWidget& tree, std::int64_t step) {
+    tree.clear();
+    for (int row = 0; row < kSystemInfoRows; ++row) {
+        new QTreeWidgetItem(&tree, {QStringLiteral("Property %1").arg(row),
+                                    QStringLiteral("Value %1").arg(step + row)});
+    }
+}
+
 // The main window's frame: painted once, then only its moving parts.
 class FloorWindow : public QWidget {
   public:
@@ -587,6 +604,21 @@ void BuildPage(const std::string& id, double sampleMs, QWidget& window, QObject&
             kGlowRowPeriodMs, [list] { list->StepRow(); }, &owner);
         new Pacer(
             sampleMs, [list] { list->StepAll(); }, &owner);
+    } else if (id == "system-info") {
+        auto* list = new QListWidget(&window);
+        list->setGeometry(kSystemInfoList);
+        for (const char* category : {"Hardware Overview", "Processor", "Memory", "Graphics",
+                                     "Storage", "Network", "Operating System", "Providers"})
+            list->addItem(QString::fromLatin1(category));
+        list->setCurrentRow(0);
+        auto* tree = new QTreeWidget(&window);
+        tree->setColumnCount(2);
+        tree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+        tree->setGeometry(kSystemInfoTree);
+        auto step = std::make_shared<std::int64_t>(0);
+        RefillSystemInfoTree(*tree, 0);
+        new Pacer(
+            sampleMs, [tree, step] { RefillSystemInfoTree(*tree, ++*step); }, &owner);
     } else {
         auto* table = new FigureRows(&window, kTableRowHeight, kTableColumns);
         table->setGeometry(kTableViewport);
