@@ -392,7 +392,19 @@ void GlowStrokeRasterizer::CoverBand(int pass, double radius, double offset, int
         const float below = shift + discHalfHeights_[std::size_t(k + reach)];
         const int jFirst = std::max(bandFirst, runFirst_ - k);
         const int jLast = std::min(bandLast, runLast_ - k);
-        for (int j = jFirst; j <= jLast; ++j) {
+        int j = jFirst;
+#if defined(__SSE__)
+        // The compiler leaves this loop one sub-column at a time; minps and maxps pick exactly
+        // as the comparisons below do, NaN included, so four at a time give the same bands.
+        const __m128 aboveFour = _mm_set1_ps(above), belowFour = _mm_set1_ps(below);
+        for (; j + 4 <= jLast + 1; j += 4) {
+            const __m128 t = _mm_add_ps(_mm_loadu_ps(low + j + k), aboveFour);
+            const __m128 b = _mm_add_ps(_mm_loadu_ps(high + j + k), belowFour);
+            _mm_storeu_ps(top + j, _mm_min_ps(t, _mm_loadu_ps(top + j)));
+            _mm_storeu_ps(bottom + j, _mm_max_ps(b, _mm_loadu_ps(bottom + j)));
+        }
+#endif
+        for (; j <= jLast; ++j) {
             const float t = low[j + k] + above, b = high[j + k] + below;
             top[j] = t < top[j] ? t : top[j];
             bottom[j] = b > bottom[j] ? b : bottom[j];
@@ -553,10 +565,16 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
     for (int groupLeft = 0; groupLeft < width; groupLeft += kGroup) {
         const int columns = std::min(kGroup, width - groupLeft);
         int rowFirst = height, rowLast = -1;
-        for (int px = groupLeft; px < groupLeft + columns; ++px) {
-            const std::size_t column = std::size_t(px);
-            rowFirst = std::min({rowFirst, firstRow_[0][column], firstRow_[1][column]});
-            rowLast = std::max({rowLast, lastRow_[0][column], lastRow_[1][column]});
+        // Each column's own rows: a row of the group outside them has no coverage there, and
+        // is passed over without reading the column's coverage, which lies a whole column away
+        // from its neighbour's.
+        std::array<int, kGroup> columnFirst, columnLast;
+        for (int i = 0; i < columns; ++i) {
+            const std::size_t column = std::size_t(groupLeft + i);
+            columnFirst[std::size_t(i)] = std::min(firstRow_[0][column], firstRow_[1][column]);
+            columnLast[std::size_t(i)] = std::max(lastRow_[0][column], lastRow_[1][column]);
+            rowFirst = std::min(rowFirst, columnFirst[std::size_t(i)]);
+            rowLast = std::max(rowLast, columnLast[std::size_t(i)]);
         }
         std::uint8_t* c1 = coverage_[0].data() + std::size_t(groupLeft) * std::size_t(height);
         std::uint8_t* c2 = coverage_[1].data() + std::size_t(groupLeft) * std::size_t(height);
@@ -564,6 +582,7 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
             QRgb* target = pixels + qsizetype(y) * stride + groupLeft;
             const QRgb color = colors[y];
             for (int i = 0; i < columns; ++i) {
+                if (y < columnFirst[std::size_t(i)] || y > columnLast[std::size_t(i)]) continue;
                 const std::size_t at = std::size_t(i) * std::size_t(height) + std::size_t(y);
                 const std::uint8_t cover1 = c1[at], cover2 = c2[at];
                 if ((cover1 | cover2) == 0) continue;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -155,20 +156,26 @@ CoreTileGraph PerformanceProcessorGraphs::FillTileCurves(const SampleHistory& hi
         int(std::clamp<std::uint32_t>(Settings().graphHistoryMultiplier, 4, 63))};
     const bool smooth = Settings().smoothGraphCurves;
     static thread_local GraphSampleSeries series;
+    // Every tile's curves are built again on every scroll step: built into paths kept here,
+    // which the tile only shares until it is painted, their storage is reused.
+    static thread_local std::array<QPainterPath, 2> built;
     const std::uint64_t oldest = OldestVisiblePosition(scale, plot);
     // One curve of the tile, with the caret on its newest value when that value is in view.
-    const auto trace = [&](const auto& source, QPainterPath& path, QPointF& caret, bool& visible) {
+    const auto trace = [&](const auto& source, QPainterPath& kept, QPainterPath& path,
+                           QPointF& caret, bool& visible) {
         CopyVisibleHistory(source, oldest, series);
-        path = BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel, scale.compressed,
-                                100.0, 0.0, scale.multiplier, smooth);
+        BuildHistoryPathInto(kept, series, plot, scale.newest, scale.timePerPixel, scale.compressed,
+                             100.0, 0.0, scale.multiplier, smooth);
+        path = kept.isEmpty() ? QPainterPath() : kept;
         if (const auto newest = ProjectNewestValuePoint(series, plot, scale.newest,
                                                         scale.timePerPixel, 100.0, 0.0)) {
             caret = *newest;
             visible = true;
         }
     };
-    trace(history.primary, base.series_path, base.caret, base.caret_visible);
-    trace(history.secondary, base.kernel_path, base.kernel_caret, base.kernel_caret_visible);
+    trace(history.primary, built[0], base.series_path, base.caret, base.caret_visible);
+    trace(history.secondary, built[1], base.kernel_path, base.kernel_caret,
+          base.kernel_caret_visible);
     base.grid_x = TimeGridLinePositions(plot, scale.newest, scale.timePerPixel, scale.compressed,
                                         scale.multiplier);
     return base;
@@ -200,10 +207,12 @@ DeviceRowGraph PerformancePage::MakeDeviceRowGraph(int row, const QRectF& plot) 
         Settings().compressedGraphTime,
         int(std::clamp<std::uint32_t>(Settings().graphHistoryMultiplier, 4, 63))};
     static thread_local GraphSampleSeries series;
+    // Built into a path kept here, as the tiles' curves are.
+    static thread_local QPainterPath built;
     CopyVisibleHistory(history->second.primary, OldestVisiblePosition(scale, plot), series);
-    graph.line_path =
-        BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel, scale.compressed, maximum,
-                         0.0, scale.multiplier, Settings().smoothGraphCurves);
+    BuildHistoryPathInto(built, series, plot, scale.newest, scale.timePerPixel, scale.compressed,
+                         maximum, 0.0, scale.multiplier, Settings().smoothGraphCurves);
+    graph.line_path = built.isEmpty() ? QPainterPath() : built;
     if (const auto caret =
             ProjectNewestValuePoint(series, plot, scale.newest, scale.timePerPixel, maximum, 0.0)) {
         graph.marker_y = caret->y();

@@ -280,6 +280,45 @@ TEST(GlowStrokeRasterizerTest, CompositionKeepsEveryPixel) {
     }
 }
 
+// The tiles' and rows' glows, at the small sizes they draw them, over several scroll phases,
+// with one rasterizer going from layer to layer of different sizes as a grid's tiles do: each
+// layer holds exactly what the simple composition left (digests taken from it), whatever the
+// layer before it was.
+TEST(GlowStrokeRasterizerTest, SmallGlowsKeepEveryPixelFromLayerToLayer) {
+    const auto tilePasses = [](double size, int strength) {
+        const auto alpha = [&](double a) { return std::clamp(int(a * strength + 0.5), 0, 255); };
+        return std::array<GlowStrokePass, 2>{GlowStrokePass{4 * size, 5 * size, alpha(46)},
+                                             GlowStrokePass{2 * size, 3 * size, alpha(107)}};
+    };
+    const struct {
+        QRectF plot;
+        double phase, size;
+        int strength;
+        std::uint64_t digest;
+    } cases[] = {
+        {QRectF(5, 17, 110, 70), 0.3, 0.4375, 1, 0x9e9823552150ff40ull},
+        {QRectF(5, 17, 110, 70), 0.47, 0.4375, 1, 0xd3b93a24251b0473ull},
+        {QRectF(5, 17, 110, 70), 0.61, 0.4375, 2, 0x7c1857a5b2e6c9c9ull},
+        {QRectF(3.5, 1.5, 69, 47), 1.1, 1, 1, 0xd19e568d18ecf4bcull},
+        {QRectF(5, 17, 110, 70), 0.83, 0.4375, 1, 0x90f88164d8ec0ebbull},
+        {QRectF(3.5, 1.5, 69, 47), 1.37, 1, 2, 0x760248106c012ad3ull},
+    };
+    GlowStrokeRasterizer rasterizer;
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(index++);
+        const QPoint origin(int(std::floor(c.plot.left())), int(std::floor(c.plot.top())));
+        const QSize size(int(std::ceil(c.plot.right())) - origin.x(),
+                         int(std::ceil(c.plot.bottom())) - origin.y());
+        QImage layer = TransparentLayer(size, 1);
+        const double middle = c.plot.center().y(), swing = c.plot.height() * 0.45;
+        for (const QColor& color : {QColor(65, 198, 255), QColor(255, 69, 58)})
+            rasterizer.Composite(layer, origin, TileCurve(c.phase, middle, swing, c.plot),
+                                 QBrush(color), tilePasses(c.size, c.strength));
+        EXPECT_EQ(LayerDigest(layer), c.digest);
+    }
+}
+
 // The layered glow of the small graphs draws what DrawGlowingPath draws: both curves, their
 // glows and cores, over the tile's background and inside its clip, at the glow sizes and
 // strengths the tiles and device rows use.
