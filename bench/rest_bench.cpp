@@ -75,6 +75,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -612,16 +613,25 @@ double CorePercent(unsigned long long ticks, double seconds) {
     return 100.0 * double(ticks) / double(::sysconf(_SC_CLK_TCK)) / seconds;
 }
 
+// What `read` gives at the start and at the end of a span of `seconds` that begins `warmup`
+// seconds from now, and the span's true length in seconds.
+template <typename Read>
+auto ReadAcrossSpan(double warmup, double seconds, Read read) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
+    auto before = read();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    auto after = read();
+    const double spent =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::tuple(std::move(before), std::move(after), spent);
+}
+
 // The CPU of process `pid` in % of one core over `seconds`, after `warmup` seconds from now;
 // nothing when it ended before the span was over.
 std::optional<double> MeasuredCorePercent(pid_t pid, double warmup, double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
-    const auto before = ProcessTicks(pid);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const auto after = ProcessTicks(pid);
-    const double spent =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto [before, after, spent] =
+        ReadAcrossSpan(warmup, seconds, [pid] { return ProcessTicks(pid); });
     if (!before || !after || !Alive(pid)) return std::nullopt;
     return CorePercent(*after - *before, spent);
 }
@@ -633,13 +643,8 @@ std::optional<double> MeasuredCorePercent(pid_t pid, double warmup, double secon
 std::optional<double> MeasuredThreadsPercent(pid_t pid, std::string name, double warmup,
                                              double seconds) {
     name.resize(std::min<std::size_t>(name.size(), 15));
-    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
-    const auto before = ThreadReadings(pid);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const auto after = ThreadReadings(pid);
-    const double spent =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto [before, after, spent] =
+        ReadAcrossSpan(warmup, seconds, [pid] { return ThreadReadings(pid); });
     if (!Alive(pid) || after.empty()) return std::nullopt;
     unsigned long long ticks = 0;
     for (const auto& [tid, end] : after) {
