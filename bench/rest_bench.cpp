@@ -876,21 +876,27 @@ void LongRun(const std::string& program, double minutes) {
     std::error_code error;
     fs::remove_all(home, error);
     if (resident.empty()) return;
-    // The graphs keep 2435 samples, full after about 41 minutes at 1 s; growth is judged after.
-    const std::size_t full = std::min<std::size_t>(resident.size() - 1, 41);
-    double low = resident[full], high = resident[full];
-    for (std::size_t i = full; i < resident.size(); ++i) {
+    // Memory is judged flat once the first ten minutes are past: by then the process history's
+    // rolling ten-minute record is full, and what the graph histories still add is small.
+    constexpr std::size_t kSettledMinute = 10;
+    const std::size_t settled = std::min(resident.size(), kSettledMinute) - 1;
+    double low = resident[settled], high = resident[settled];
+    for (std::size_t i = settled; i < resident.size(); ++i) {
         low = std::min(low, resident[i]);
         high = std::max(high, resident[i]);
     }
+    const std::size_t settledMinutes = resident.size() - 1 - settled;
+    const double settledGrowth =
+        settledMinutes > 0 ? (resident.back() - resident[settled]) / double(settledMinutes) : 0.0;
     const double cpu = startTicks && endTicks ? CorePercent(*endTicks - *startTicks, spent) : -1;
     std::printf(
         "long_run minutes=%zu first_mib=%.1f last_mib=%.1f growth_per_minute_mib=%.3f "
-        "spread_from_minute_%zu_mib=%.1f summary_pct=%.2f\n",
+        "growth_per_minute_after_minute_%zu_mib=%.3f spread_from_minute_%zu_mib=%.1f "
+        "summary_pct=%.2f\n",
         resident.size(), resident.front(), resident.back(),
         resident.size() > 1 ? (resident.back() - resident.front()) / double(resident.size() - 1)
                             : 0.0,
-        full + 1, high - low, cpu);
+        settled + 1, settledGrowth, settled + 1, high - low, cpu);
 }
 
 std::vector<RestPage> PagesToMeasure() {
@@ -901,6 +907,19 @@ std::vector<RestPage> PagesToMeasure() {
     std::string id;
     while (std::getline(list, id, ',')) {
         if (id.empty()) continue;
+        // An id the bench does not know would start the program on its fallback page and be
+        // measured as that page under the wrong name.
+        const bool known = std::any_of(kDefaultPages.begin(), kDefaultPages.end(),
+                                       [&id](const RestPage& page) { return page.id == id; });
+        if (!known) {
+            std::string ids;
+            for (const RestPage& page : kDefaultPages) ids += (ids.empty() ? "" : ",") + page.id;
+            std::fprintf(
+                stderr,
+                "kavo-bench-rest: no case \"%s\" in KAVO_BENCH_REST_PAGES; the cases are %s\n",
+                id.c_str(), ids.c_str());
+            std::exit(2);
+        }
         std::string figure = id;
         for (char& c : figure)
             if (c == '-') c = '_';
