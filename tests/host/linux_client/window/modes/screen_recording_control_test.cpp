@@ -409,21 +409,23 @@ TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
     page->removeEventFilter(&counter);
 }
 
+// A patch of the test's own colour over part of the page; a style sheet cannot restyle it.
+struct Patch : QWidget {
+    using QWidget::QWidget;
+    QColor colour{20, 160, 40};
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), colour);
+    }
+};
+
 // A frame after a change renders only what changed into the frame kept from the last one, and
 // must come out as a frame rendered whole would, pixel for pixel.
 TEST_F(RecordingWindowTest, AFrameRenderedInPartEqualsOneRenderedWhole) {
     QWidget* page = OpenPausedOnFlightRecorder();
     ASSERT_FALSE(HasFailure());
-    // A patch of the test's own colour over the page's corner; a style sheet cannot restyle it.
-    struct Patch : QWidget {
-        using QWidget::QWidget;
-        QColor colour{20, 160, 40};
-        int paints = 0;
-        void paintEvent(QPaintEvent*) override {
-            ++paints;
-            QPainter(this).fillRect(rect(), colour);
-        }
-    };
+    // A patch of the test's own colour over the page's corner.
     auto* patch = new Patch(page);
     patch->setGeometry(40, 40, 90, 30);
     patch->show();
@@ -467,15 +469,6 @@ TEST_F(RecordingWindowTest, AFrameRenderedInPartEqualsOneRenderedWhole) {
 TEST_F(RecordingWindowTest, PooledFramesFilledInPartEqualFramesCopiedWhole) {
     QWidget* page = OpenPausedOnFlightRecorder();
     ASSERT_FALSE(HasFailure());
-    struct Patch : QWidget {
-        using QWidget::QWidget;
-        QColor colour{20, 160, 40};
-        int paints = 0;
-        void paintEvent(QPaintEvent*) override {
-            ++paints;
-            QPainter(this).fillRect(rect(), colour);
-        }
-    };
     std::vector<Patch*> patches;
     for (const QRect& place :
          {QRect(40, 40, 90, 30), QRect(301, 203, 121, 41), QRect(597, 81, 61, 59)}) {
