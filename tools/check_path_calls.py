@@ -2,14 +2,25 @@
 """Lists every call site in product code that creates, renames, moves, deletes or writes a file
 by path, and fails for one that nobody has reviewed.
 
-An elevated run (pkexec, sudo, doas) keeps the invoking user's HOME and XDG folders, so a call
-by path under them follows whatever link the user placed there, as root. Each call site found
+In an elevated run (pkexec, sudo, doas) a call by path made as root under the invoking user's
+home follows whatever link the user placed there, with root's rights. Each call site found
 must be named in the reviewed list (tools/path_calls_reviewed.txt) by its file, the function it
 sits in and its kind, with the reason an elevated run cannot reach the user's home through it.
 Each entry also names how many such calls the function holds: a new call of a reviewed kind in
 another function of the same file is a new site and fails, so does one more in the same
 function until the count is raised, and so does an entry that no longer matches any call, so
 the list stays true.
+
+A call site is a call of one of the known forms, or such a function handed to std::invoke, or
+its address taken ("... through a pointer"): Qt's file, folder, settings, lock, temporary,
+image-writer and process-output calls, libc's and std::filesystem's by-path calls (a name
+brought in by a using declaration too), system(), an AF_UNIX bind and a spawn's open. A call in
+a #define body is named by its macro, "(macro NAME)".
+
+One file is not scanned: host/linux_client/app/user_file_helper_child.cpp holds only the code of
+the user-side helper's child, which drops to the desktop user for good before it acts on any
+path, so the kernel applies the user's own rights there. A call by path in any other function
+an elevated run reaches is a finding until it is reviewed, however the helper is reached from it.
 
 Writers inside libraries that no call here names, each found writing under HOME in an elevated
 run; look for the next one of this sort whenever a library starts to be used:
@@ -41,6 +52,9 @@ PRODUCT_FOLDERS = ("core", "providers", "host")
 SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp",
                    ".tpp")
 REVIEWED_LIST = os.path.join("tools", "path_calls_reviewed.txt")
+# Code that runs only in the user-side helper's child, after it dropped to the desktop user for
+# good: its calls by path act with the user's own rights, so they are not looked for there.
+USER_SIDE_FILES = {"host/linux_client/app/user_file_helper_child.cpp"}
 FILE_SCOPE = "(file scope)"
 
 # ---------------------------------------------------------------------------------------------
@@ -60,24 +74,56 @@ def blank(text):
     return re.sub(r"[^\n]", " ", text) if "\n" in text else " " * len(text)
 
 
-def strip_code(text):
-    """(code with strings kept, code with string contents blanked); no comments or directives."""
+def without_comments(text):
+    """(text with strings kept, text with string contents blanked); no comments, directives
+    kept."""
 
-    def without_comments(m):
+    def keep_strings(m):
         return blank(m.group(0)) if m.group(0)[0] == "/" else m.group(0)
 
-    def without_either(m):
+    def blank_strings(m):
         token = m.group(0)
         if token[0] == "/":
             return blank(token)
         quote = token.index(token[-1])
         return token[:quote + 1] + blank(token[quote + 1:-1]) + token[-1]
 
-    def directives(code):
-        return PREPROCESSOR_LINE.sub(lambda m: blank(m.group(0)), code)
+    return COMMENT_OR_LITERAL.sub(keep_strings, text), COMMENT_OR_LITERAL.sub(blank_strings, text)
 
-    return (directives(COMMENT_OR_LITERAL.sub(without_comments, text)),
-            directives(COMMENT_OR_LITERAL.sub(without_either, text)))
+
+def without_directives(form):
+    return PREPROCESSOR_LINE.sub(lambda m: blank(m.group(0)), form)
+
+
+def strip_code(text):
+    """(code with strings kept, code with string contents blanked); no comments or directives."""
+    return tuple(without_directives(form) for form in without_comments(text))
+
+
+# A macro's name and parameters; what follows them on its logical line is its body.
+MACRO_HEAD = re.compile(r"[ \t]*#[ \t]*define[ \t]+(\w+)(?:\([^)]*\))?")
+
+
+def macro_bodies(with_strings, code):
+    """The #define bodies of both forms of without_comments, at their own offsets and with
+    everything else blanked, and [(body start, body end, macro name)]. A body is scanned apart
+    from the code around it: its braces need not balance."""
+    spans = []
+    for line in PREPROCESSOR_LINE.finditer(code):
+        head = MACRO_HEAD.match(code, line.start(), line.end())
+        if head:
+            spans.append((head.end(), line.end(), head.group(1)))
+
+    def bodies_of(form):
+        pieces, at = [], 0
+        for start, end, _ in spans:
+            pieces.append(blank(form[at:start]))
+            pieces.append(form[start:end].replace("\\\n", " \n"))
+            at = end
+        pieces.append(blank(form[at:]))
+        return "".join(pieces)
+
+    return bodies_of(with_strings), bodies_of(code), spans
 
 
 # ---------------------------------------------------------------------------------------------
@@ -285,16 +331,28 @@ LIBC_BY_PATH = {
     "mkstemp": ("libc mkstemp/mkdtemp", 1, 1), "mkostemp": ("libc mkstemp/mkdtemp", 2, 2),
     "mkstemps": ("libc mkstemp/mkdtemp", 2, 2), "mkostemps": ("libc mkstemp/mkdtemp", 3, 3),
     "mkdtemp": ("libc mkstemp/mkdtemp", 1, 1),
+    "utime": ("libc utimes", 2, 2), "utimes": ("libc utimes", 2, 2),
+    "lutimes": ("libc utimes", 2, 2),
+    "setxattr": ("libc setxattr", 5, 5), "lsetxattr": ("libc setxattr", 5, 5),
+    "removexattr": ("libc removexattr", 2, 2), "lremovexattr": ("libc removexattr", 2, 2),
+    # A shell command can do any of the above, by any path.
+    "system": ("libc system", 1, 1),
 }
 # The descriptor-relative calls, by path when a folder argument is AT_FDCWD: name -> the
 # indexes of their folder arguments.
 AT_CALLS = {"renameat": (0, 2), "renameat2": (0, 2), "unlinkat": (0,), "mkdirat": (0,),
             "linkat": (0, 2), "symlinkat": (1,), "fchmodat": (0,), "fchownat": (0,),
-            "mknodat": (0,), "mkfifoat": (0,)}
+            "mknodat": (0,), "mkfifoat": (0,), "utimensat": (0,)}
 # open and its kin: name -> index of the flags argument, whether a folder argument comes first.
 OPEN_CALLS = {"open": (1, False), "open64": (1, False), "openat": (2, True),
               "openat64": (2, True)}
 FOPEN_CALLS = {"fopen", "fopen64", "freopen"}
+# Opens in a spawned child by path, as whoever the child runs as: name -> index of the flags.
+SPAWN_OPEN_CALLS = {"posix_spawn_file_actions_addopen": 3}
+# Binding a socket to an AF_UNIX address makes the socket file by path; other address families
+# make no file. A variable of one of these types is not such an address.
+OTHER_SOCKET_ADDRESS = re.compile(r"\bsockaddr_(?:in6?|nl|ll|can|vm|alg|x25|ax25|rc|l2)\b"
+                                  r"\s*[&*]?\s*(\w+)")
 
 FILESYSTEM_CALLS = {
     "create_directories": "std::filesystem::create_directories",
@@ -313,6 +371,9 @@ FILESYSTEM_SETTER_ARGUMENTS = {"permissions": 2, "last_write_time": 2}
 FILESYSTEM_ALIAS = re.compile(r"\bnamespace\s+(\w+)\s*=\s*(?:::)?std\s*::\s*"
                               r"(?:experimental\s*::\s*)?filesystem\s*;")
 USING_FILESYSTEM = re.compile(r"\busing\s+namespace\s+(?:::)?(?:std\s*::\s*)?filesystem\s*;")
+# "using std::filesystem::create_directories;" (or through an alias): that name alone.
+USING_FILESYSTEM_NAME = re.compile(r"\busing\s+(?:::)?(?:std\s*::\s*)?(?:experimental\s*::\s*)?"
+                                   r"(\w+)\s*::\s*(\w+)\s*;")
 
 # Qt's static calls by path: (receiver type, name) -> kind.
 QT_STATIC_CALLS = {
@@ -324,6 +385,14 @@ QT_STATIC_CALLS = {
 }
 # Member calls that change the file system whatever they are made on.
 MEMBER_CALLS = {"mkdir": "QDir::mkdir", "rmdir": "QDir::rmdir", "rename": "QFile/QDir::rename"}
+# QProcess opens these by path for writing when it starts the program; the null device is no
+# file of anyone's.
+PROCESS_FILE_CALLS = {"setStandardOutputFile", "setStandardErrorFile"}
+PROCESS_FILE_KIND = "QProcess::setStandardOutputFile/ErrorFile"
+IMAGE_WRITER_KIND = "QImageWriter with a file name"
+DECLARED_IMAGE_WRITER = re.compile(r"\bQImageWriter\b\s*(?:>\s*)?[&*]?\s*(\w+)\s*[({;=]"
+                                   r"|\b(\w+)\s*=\s*(?:new\s+|std::make_(?:unique|shared)\s*<\s*)"
+                                   r"QImageWriter\b")
 
 # (kind, a word it needs, pattern): each match is a call site.
 SIMPLE_CALLS = [
@@ -376,15 +445,20 @@ DEFAULT_SETTINGS = re.compile(r"\bQSettings\s*\(\s*\)|\bnew\s+QSettings\b(?!\s*\
                               r"|\bQSettings\s+\w+\s*;")
 CALL_NAME = re.compile(r"\b([A-Za-z_]\w*)\s*\(")
 QUALIFIER_BEFORE = re.compile(r"(?:(\w+)::\s*|(::)\s*|(\.|->)\s*)$")
-NAMES_CALLED = (set(LIBC_BY_PATH) | set(AT_CALLS) | set(OPEN_CALLS) | FOPEN_CALLS |
-                set(FILESYSTEM_CALLS) | {name for _, name in QT_STATIC_CALLS} |
-                set(MEMBER_CALLS) | {"open", "listen", "save"})
-
-# A file that holds none of these words is passed over without being parsed.
-ANY_CALL_WORD = re.compile(
-    r"\b(?:" + "|".join(sorted(NAMES_CALLED)) + r")\s*\(|" +
-    "|".join(sorted({word for _, word, _ in SIMPLE_CALLS} |
-                    {"QSettings", "QTemporary", "QImageWriter", "fstream"})))
+# Functions by path that are also named without being called: their address taken, held in a
+# pointer, handed to std::invoke.
+NAMES_REFERRED = (set(LIBC_BY_PATH) | set(AT_CALLS) | set(OPEN_CALLS) | FOPEN_CALLS |
+                  set(SPAWN_OPEN_CALLS) | set(FILESYSTEM_CALLS) |
+                  {name for _, name in QT_STATIC_CALLS})
+NAMES_CALLED = (NAMES_REFERRED | set(MEMBER_CALLS) | PROCESS_FILE_CALLS |
+                {"open", "listen", "save", "bind", "setFileName"})
+REFERENCE = re.compile(r"\b(" + "|".join(sorted(NAMES_REFERRED, key=len, reverse=True)) +
+                       r")\b(?!\s*(?:[(\w<]|::))")
+# Ordinary words too, so one of them bare is taken for a variable unless it is called.
+COMMON_WORDS = {"remove", "rename", "link", "open", "copy", "truncate", "permissions", "system",
+                "resize", "symlink", "last_write_time"}
+QUALIFIED_NAME_BEFORE = re.compile(r"(?:::\s*)?(?:\w+::\s*)*$")
+INVOKED_FIRST = re.compile(r"\b(?:std\s*::\s*)?invoke(?:_r\s*<[^<>()]*>)?\s*(\()\s*&?\s*$")
 
 
 def arguments_at(code, open_paren):
@@ -457,67 +531,101 @@ def judge_stream_mode(kind, arguments):
 
 
 class FileFacts:
-    """What one file declares: file and stream variables, devices, filesystem aliases. The
-    variables are looked up only for a file with a member call that needs them."""
+    """What one file (with its header, or a macro body with its file) declares: file, stream and
+    image-writer variables, devices, socket addresses, filesystem aliases and using
+    declarations. The variables are looked up only for a file with a call that needs them."""
 
     def __init__(self, code, extra_declarations):
         self.declarations = code + "\n" + extra_declarations
-        self.filesystem = {"filesystem"} | set(FILESYSTEM_ALIAS.findall(code))
-        self.using_filesystem = "filesystem" in code and USING_FILESYSTEM.search(code)
+        if "filesystem" in self.declarations:
+            self.filesystem = {"filesystem"} | set(FILESYSTEM_ALIAS.findall(self.declarations))
+            self.using_filesystem = USING_FILESYSTEM.search(self.declarations) is not None
+            self.using_names = {name for owner, name in
+                                USING_FILESYSTEM_NAME.findall(self.declarations)
+                                if owner in self.filesystem}
+        else:
+            self.filesystem, self.using_filesystem, self.using_names = {"filesystem"}, False, set()
         self.variables = None
+        self.other_addresses = None
 
     def variable_types(self):
+        """(file variables, device variables, {stream variable: kind}, image writers)."""
         if self.variables is None:
             files = set(DECLARED_FILE.findall(self.declarations))
             devices = set(DECLARED_DEVICE.findall(self.declarations)) - files
             streams = ({name: stream_kind(type_name)
                         for type_name, name in DECLARED_STREAM.findall(self.declarations)}
                        if "fstream" in self.declarations else {})
-            self.variables = (files, devices, streams)
+            writers = ({declared or assigned for declared, assigned in
+                        DECLARED_IMAGE_WRITER.findall(self.declarations)}
+                       if "QImageWriter" in self.declarations else set())
+            self.variables = (files, devices, streams, writers)
         return self.variables
 
+    def names_a_device(self, argument):
+        """True when `argument` is a device's address or a variable holding a device or file."""
+        if argument.startswith("&"):
+            return True
+        files, devices = self.variable_types()[:2]
+        return argument in files or argument in devices or re.search(
+            r"\bQIODevice\s*\*\s*" + re.escape(argument) + r"\b", self.declarations) is not None
 
-def judge_call(code, with_strings, m, facts):
-    """The kind of the call `m` (a CALL_NAME match) when it is one by path, else None."""
-    name = m.group(1)
-    start = m.start(1)
-    qualifier = QUALIFIER_BEFORE.search(code, max(0, start - 60), start)
-    scope = qualifier.group(1) if qualifier else None
-    member = bool(qualifier and qualifier.group(3))
-    rooted = bool(qualifier and qualifier.group(2))
-    arguments = arguments_at(code, m.end() - 1)
+    def filesystem_name(self, name, scope, rooted):
+        """True when `name`, so qualified, is the std::filesystem function."""
+        if name not in FILESYSTEM_CALLS:
+            return False
+        if scope is not None:
+            return scope in self.filesystem
+        return not rooted and (self.using_filesystem or name in self.using_names)
 
-    if member:
-        if name in MEMBER_CALLS:
-            return MEMBER_CALLS[name]
-        if name == "save" or name == "listen":
-            if name == "listen":
-                return "QLocalServer::listen" if len(arguments) == 1 else None
-            return "QImage/QPixmap::save" if arguments and arguments[0][0] != "&" else None
-        if name not in ("remove", "copy", "link", "open"):
-            return None
-        receiver = receiver_before(code, qualifier.start())
-        files, devices, streams = facts.variable_types()
-        if name in ("remove", "copy", "link"):
-            if receiver in files or \
-                    TEMPORARY_FILE.search(code[max(0, qualifier.start() - 200):qualifier.start()]):
-                return "QFile/QDir::remove" if name == "remove" else f"QFile::{name}"
-        elif name == "open":
-            if receiver in streams:
-                verdict = judge_stream_mode(streams[receiver], arguments)
-                return f"std::fstream {verdict}" if verdict else None
-            if receiver in devices or not arguments:
-                return None
-            if QT_WRITE_FLAGS.search(arguments[0]):
-                return "QFile::open for writing"
-            if receiver in files and not QT_OPEN_FLAGS.search(arguments[0]):
-                return "QFile::open mode in a variable"
+    def binds_a_unix_address(self, address):
+        """False for a bind whose address argument names a socket address of another family, or
+        in a file that names no AF_UNIX address at all."""
+        if "sockaddr_un" not in self.declarations:
+            return False
+        if self.other_addresses is None:
+            self.other_addresses = set(OTHER_SOCKET_ADDRESS.findall(self.declarations))
+        return not set(identifiers(address)) & self.other_addresses
+
+
+def judge_member_call(code, name, qualifier, arguments, facts):
+    """The kind of a call of `name` made on an object (after its "." or "->"), else None."""
+    if name in MEMBER_CALLS:
+        return MEMBER_CALLS[name]
+    if name == "listen":
+        return "QLocalServer::listen" if len(arguments) == 1 else None
+    if name == "save":
+        return "QImage/QPixmap::save" if arguments and arguments[0][0] != "&" else None
+    if name not in ("remove", "copy", "link", "open", "setFileName"):
         return None
+    receiver = receiver_before(code, qualifier.start())
+    files, devices, streams, writers = facts.variable_types()
+    if name == "setFileName":
+        return IMAGE_WRITER_KIND if receiver in writers else None
+    if name in ("remove", "copy", "link"):
+        if receiver in files or \
+                TEMPORARY_FILE.search(code[max(0, qualifier.start() - 200):qualifier.start()]):
+            return "QFile/QDir::remove" if name == "remove" else f"QFile::{name}"
+        return None
+    if receiver in streams:
+        verdict = judge_stream_mode(streams[receiver], arguments)
+        return f"std::fstream {verdict}" if verdict else None
+    if receiver in devices or not arguments:
+        return None
+    if QT_WRITE_FLAGS.search(arguments[0]):
+        return "QFile::open for writing"
+    if receiver in files and not QT_OPEN_FLAGS.search(arguments[0]):
+        return "QFile::open mode in a variable"
+    return None
 
+
+def judge_free_call(code, start, name, scope, rooted, arguments, raw_arguments, facts):
+    """The kind of a call of a free or static function `name`, qualified by `scope` (its last
+    "X::") or `rooted` ("::name"), whose text starts at `start`; `raw_arguments()` gives the
+    arguments with their strings. None when it is not a call by path."""
     if scope in ("QFile", "QDir"):
         return QT_STATIC_CALLS.get((scope, name))
-    if name in FILESYSTEM_CALLS and (scope in facts.filesystem or
-                                     (facts.using_filesystem and scope is None and not rooted)):
+    if facts.filesystem_name(name, scope, rooted):
         if len(arguments) >= FILESYSTEM_SETTER_ARGUMENTS.get(name, 1):
             return FILESYSTEM_CALLS[name]
         return None
@@ -540,14 +648,87 @@ def judge_call(code, with_strings, m, facts):
         verdict = judge_libc_flags(arguments[flags_index])
         return f"libc {'openat AT_FDCWD' if at_form else 'open'} {verdict}" if verdict else None
     if name in FOPEN_CALLS:
-        modes = arguments_at(with_strings, m.end() - 1)
+        modes = raw_arguments()
         if len(modes) < 2:
             return None
         mode = re.fullmatch(r'"([^"]*)"', modes[1])
         if mode is None:
             return "libc fopen mode in a variable"
         return "libc fopen for writing" if re.search(r"[wa+]", mode.group(1)) else None
+    if name in SPAWN_OPEN_CALLS:
+        flags_index = SPAWN_OPEN_CALLS[name]
+        verdict = judge_libc_flags(arguments[flags_index]) if len(arguments) > flags_index else None
+        return f"{name} {verdict}" if verdict else None
+    if name == "bind" and scope is None and len(arguments) == 3 and \
+            facts.binds_a_unix_address(arguments[1]):
+        return "libc bind AF_UNIX"
     return None
+
+
+def judge_call(code, with_strings, m, facts):
+    """The kind of the call `m` (a CALL_NAME match) when it is one by path, else None."""
+    name = m.group(1)
+    start = m.start(1)
+    qualifier = QUALIFIER_BEFORE.search(code, max(0, start - 60), start)
+    arguments = arguments_at(code, m.end() - 1)
+    if name in PROCESS_FILE_CALLS:
+        spelled = re.sub(r"\s+", "", arguments[0]) if arguments else ""
+        return None if spelled in ("", "QProcess::nullDevice()") else PROCESS_FILE_KIND
+    if qualifier and qualifier.group(3):
+        return judge_member_call(code, name, qualifier, arguments, facts)
+    return judge_free_call(code, start, name, qualifier.group(1) if qualifier else None,
+                           bool(qualifier and qualifier.group(2)), arguments,
+                           lambda: arguments_at(with_strings, m.end() - 1), facts)
+
+
+def pointer_kind(name, scope, facts):
+    """The kind of the function `name` (so qualified) when its address is taken."""
+    if scope in ("QFile", "QDir"):
+        kind = QT_STATIC_CALLS.get((scope, name))
+    elif facts.filesystem_name(name, scope, False):
+        kind = FILESYSTEM_CALLS[name]
+    elif scope not in (None, "std"):
+        kind = None
+    elif name in LIBC_BY_PATH:
+        kind = LIBC_BY_PATH[name][0]
+    elif name in AT_CALLS:
+        kind = f"libc {name}"
+    elif name in OPEN_CALLS:
+        kind = f"libc {name.replace('64', '')}"
+    elif name in FOPEN_CALLS:
+        kind = "libc fopen"
+    else:
+        kind = name if name in SPAWN_OPEN_CALLS else None
+    return f"{kind} through a pointer" if kind else None
+
+
+def judge_reference(code, with_strings, m, facts):
+    """The kind for `m` (a REFERENCE match: a by-path function named but not called here): the
+    call's own kind when it is std::invoke's callable, "... through a pointer" when its address
+    is taken or stored, else None."""
+    name = m.group(1)
+    start = m.start(1)
+    qualifier = QUALIFIER_BEFORE.search(code, max(0, start - 60), start)
+    if qualifier and qualifier.group(3):
+        return None
+    scope = qualifier.group(1) if qualifier else None
+    rooted = bool(qualifier and qualifier.group(2))
+    spelled_from = QUALIFIED_NAME_BEFORE.search(code, max(0, start - 120), start).start()
+    before = code[max(0, spelled_from - 120):spelled_from]
+    if re.search(r"\b(?:using|decltype\s*\(\s*&?|sizeof\s*\(?)\s*$", before):
+        return None
+    invoked = INVOKED_FIRST.search(before)
+    if invoked:
+        paren = spelled_from - len(before) + invoked.start(1)
+        arguments = arguments_at(code, paren)
+        return judge_free_call(code, paren + 1, name, scope, rooted, arguments[1:],
+                               lambda: arguments_at(with_strings, paren)[1:], facts)
+    if scope is None and not rooted:
+        # Bare, only an address taken in an expression ("= &unlink", "(&unlink"): "T& unlink"
+        # declares a reference.
+        if name in COMMON_WORDS or not re.search(r"(?:[=(,{?:]|\breturn)\s*&\s*$", before):
+            return None
+    return pointer_kind(name, scope, facts)
 
 
 def find_calls_in(with_strings, code, extra_declarations=""):
@@ -563,6 +744,10 @@ def find_calls_in(with_strings, code, extra_declarations=""):
             kind = judge_call(code, with_strings, m, facts)
             if kind:
                 found.append((kind, m.start(1)))
+    for m in REFERENCE.finditer(code):
+        kind = judge_reference(code, with_strings, m, facts)
+        if kind:
+            found.append((kind, m.start(1)))
 
     for word in ("QSettings", "QTemporary", "QImageWriter"):
         if word in code:
@@ -581,8 +766,8 @@ def find_calls_in(with_strings, code, extra_declarations=""):
             found.append(("QSettings with a path" if by_path else "QSettings user scope",
                           m.start()))
         elif type_name == "QImageWriter":
-            if arguments and not arguments[0].startswith("&"):
-                found.append(("QImage/QPixmap::save", m.start()))
+            if arguments and not facts.names_a_device(arguments[0]):
+                found.append((IMAGE_WRITER_KIND, m.start()))
         elif arguments and not (len(arguments) == 1 and
                                 arguments[0] in ("this", "nullptr", "parent")):
             found.append(("QTemporaryFile/QTemporaryDir with a template", m.start()))
@@ -598,21 +783,25 @@ def find_calls_in(with_strings, code, extra_declarations=""):
     return sorted(set(found), key=lambda hit: hit[1])
 
 
-def find_calls(text, extra_declarations=""):
-    """Every (kind, offset) in one file's text."""
-    return find_calls_in(*strip_code(text), extra_declarations)
-
-
 def call_sites(text, extra_declarations=""):
-    """[(kind, enclosing function, line)] for one file's text."""
-    if not ANY_CALL_WORD.search(text):
-        return []
-    with_strings, code = strip_code(text)
-    hits = find_calls_in(with_strings, code, extra_declarations)
+    """[(kind, enclosing function, line)] for one file's text. A call in a #define body names
+    the macro: "(macro NAME)"."""
+    forms = without_comments(text)
+    with_strings, code = (without_directives(form) for form in forms)
+    hits = [(offset, kind, None) for kind, offset in
+            find_calls_in(with_strings, code, extra_declarations)]
+    if "define" in forms[1]:
+        macro_with_strings, macro_code, spans = macro_bodies(*forms)
+        starts = [span[0] for span in spans]
+        hits.extend(
+            (offset, kind, f"(macro {spans[bisect.bisect_right(starts, offset) - 1][2]})")
+            for kind, offset in find_calls_in(macro_with_strings, macro_code,
+                                              code + "\n" + extra_declarations))
     if not hits:
         return []
     scopes = Scopes(code)
-    return [(kind, scopes.at(offset), text.count("\n", 0, offset) + 1) for kind, offset in hits]
+    return [(kind, macro or scopes.at(offset), text.count("\n", 0, offset) + 1)
+            for offset, kind, macro in sorted(hits, key=lambda hit: hit[0])]
 
 
 def header_of(path):
@@ -623,13 +812,21 @@ def header_of(path):
     return None
 
 
-def call_sites(text, extra_declarations=""):
-    """[(kind, function, line)] for one file."""
-    hits = find_calls(text, extra_declarations)
-    if not hits:
+def file_call_sites(root, relative):
+    """call_sites of the file at `relative` (a path under `root`, "/"-separated), the members
+    its header declares known by their types; none for a file that runs only as the user."""
+    if relative in USER_SIDE_FILES:
         return []
-    scopes = Scopes(strip_code(text)[1])
-    return [(kind, scopes.at(offset), text.count("\n", 0, offset) + 1) for kind, offset in hits]
+    path = os.path.join(root, *relative.split("/"))
+    with open(path, encoding="utf-8", errors="replace") as source:
+        text = source.read()
+    header = header_of(path)
+    extra = ""
+    if header:
+        with open(header, encoding="utf-8", errors="replace") as source:
+            extra = strip_code(source.read())[1]
+    return [(kind, function, line) for kind, function, line in call_sites(text, extra)
+            if HELPER_HOMES.get(kind) != os.path.splitext(relative)[0]]
 
 
 def scan_tree(root):
@@ -641,18 +838,9 @@ def scan_tree(root):
             for name in sorted(names):
                 if not name.endswith(SOURCE_SUFFIXES):
                     continue
-                path = os.path.join(directory, name)
-                relative = os.path.relpath(path, root).replace(os.sep, "/")
-                with open(path, encoding="utf-8", errors="replace") as source:
-                    text = source.read()
-                header = header_of(path)
-                extra = ""
-                if header:
-                    with open(header, encoding="utf-8", errors="replace") as source:
-                        extra = strip_code(source.read())[1]
-                for kind, function, line in call_sites(text, extra):
-                    if HELPER_HOMES.get(kind) == os.path.splitext(relative)[0]:
-                        continue
+                relative = os.path.relpath(os.path.join(directory, name), root)
+                relative = relative.replace(os.sep, "/")
+                for kind, function, line in file_call_sites(root, relative):
                     hits.setdefault((relative, function, kind), []).append(line)
     return hits
 
@@ -706,9 +894,9 @@ def check(root, reviewed_path=None, out=print):
     if unreviewed:
         failed = True
         out(f"\n{len(unreviewed)} unreviewed call site(s). In an elevated run, create, move, "
-            "delete or write under the user's home through the descriptor walk of "
-            "host/linux_client/app/invoking_user_files.h or in a child dropped to the user; "
-            "then add the entry above with its reason.")
+            "delete or write under the user's home only through the user-side helper "
+            "(host/linux_client/app/user_file_helper_child.cpp) or another child dropped to "
+            "the user; then add the entry above with its reason.")
     for key in sorted(key for key in hits if key in reviewed):
         count, reason, pending = reviewed[key]
         if count != len(hits[key]):

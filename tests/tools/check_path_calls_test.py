@@ -16,7 +16,9 @@ sys.path.insert(0, os.path.join(SOURCE_ROOT, "tools"))
 
 import check_path_calls  # noqa: E402
 
-EXPECT = re.compile(r"//\s*expect:\s*(.+?)(?:\s+@\s+(\S+))?\s*$")
+# "// expect: KIND @ FUNCTION", or in a block comment on a line that a backslash continues.
+EXPECT = re.compile(r"(?://|/\*)\s*expect:\s*(.+?)(?:\s+@\s+(.+?))?\s*(?:\*/\s*\\)?$")
+USER_SIDE_SAMPLE = "host/linux_client/app/user_file_helper_child.cpp"
 
 # Every kind of by-path call the check knows; each needs a sample among the fixtures.
 FORMS = [
@@ -38,6 +40,13 @@ FORMS = [
     "std::filesystem::create_hard_link", "std::filesystem::permissions",
     "std::filesystem::resize_file", "std::ofstream", "std::fstream for output",
     "std::fstream mode in a variable",
+    "libc bind AF_UNIX", "QProcess::setStandardOutputFile/ErrorFile",
+    "posix_spawn_file_actions_addopen for writing",
+    "posix_spawn_file_actions_addopen flags in a variable", "libc system",
+    "libc utimensat with AT_FDCWD", "libc utimes", "libc setxattr", "libc removexattr",
+    "QImageWriter with a file name", "libc unlink through a pointer",
+    "libc remove through a pointer", "libc mkdir through a pointer",
+    "QFile::remove through a pointer", "std::filesystem::remove through a pointer",
 ]
 
 
@@ -45,6 +54,10 @@ def sample_files():
     for directory, _, names in os.walk(SAMPLES):
         for name in sorted(names):
             yield os.path.join(directory, name)
+
+
+def relative_to_samples(path):
+    return os.path.relpath(path, SAMPLES).replace(os.sep, "/")
 
 
 def expectations(text):
@@ -71,7 +84,7 @@ class SamplesTest(unittest.TestCase):
             with open(path, encoding="utf-8") as source:
                 text = source.read()
             expected = expectations(text)
-            sites = check_path_calls.call_sites(text)
+            sites = check_path_calls.file_call_sites(SAMPLES, relative_to_samples(path))
             found = {line: kind for kind, _, line in sites}
             with self.subTest(sample=os.path.basename(path)):
                 self.assertEqual(len(found), len(sites), f"two calls on one line: {sites}")
@@ -90,8 +103,26 @@ class SamplesTest(unittest.TestCase):
 
     def test_the_tree_walk_reaches_every_sample_file(self):
         scanned = {relative for relative, _, _ in check_path_calls.scan_tree(SAMPLES)}
-        expected = {os.path.relpath(path, SAMPLES) for path in sample_files()}
+        expected = {relative_to_samples(path) for path in sample_files()} - {USER_SIDE_SAMPLE}
         self.assertEqual(expected, scanned)
+
+    def test_only_the_user_side_helper_child_is_passed_over(self):
+        # Its calls are real ones (the same text under another name is reported), and nothing
+        # but that repository path is passed over.
+        with open(os.path.join(SAMPLES, USER_SIDE_SAMPLE), encoding="utf-8") as source:
+            text = source.read()
+        self.assertEqual(4, len(check_path_calls.call_sites(text)))
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {
+                USER_SIDE_SAMPLE: text,
+                "host/linux_client/app/elsewhere/user_file_helper_child.cpp": text,
+                "host/linux_client/app/user_file_helper_child.h": text,
+                "tools/path_calls_reviewed.txt": "",
+            })
+            self.assertEqual(
+                {"host/linux_client/app/elsewhere/user_file_helper_child.cpp",
+                 "host/linux_client/app/user_file_helper_child.h"},
+                {relative for relative, _, _ in check_path_calls.scan_tree(root)})
 
 
 class ReviewedListTest(unittest.TestCase):
