@@ -681,11 +681,11 @@ def judge_call(code, with_strings, m, facts):
                            lambda: arguments_at(with_strings, m.end() - 1), facts)
 
 
-def pointer_kind(name, scope, facts):
+def pointer_kind(name, scope, rooted, facts):
     """The kind of the function `name` (so qualified) when its address is taken."""
     if scope in ("QFile", "QDir"):
         kind = QT_STATIC_CALLS.get((scope, name))
-    elif facts.filesystem_name(name, scope, False):
+    elif facts.filesystem_name(name, scope, rooted):
         kind = FILESYSTEM_CALLS[name]
     elif scope not in (None, "std"):
         kind = None
@@ -728,7 +728,7 @@ def judge_reference(code, with_strings, m, facts):
         # declares a reference.
         if name in COMMON_WORDS or not re.search(r"(?:[=(,{?:]|\breturn)\s*&\s*$", before):
             return None
-    return pointer_kind(name, scope, facts)
+    return pointer_kind(name, scope, rooted, facts)
 
 
 def find_calls_in(with_strings, code, extra_declarations=""):
