@@ -33,13 +33,15 @@ void SelectCurrentChoice(QComboBox* box) {
 // child of its list. The press opens the list as Qt's does.
 class AccessibleNamedChoice : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
+    // Qt makes the interface at the box's first change even while no screen reader listens; the
+    // list, made on first use, is left unmade until one asks.
     explicit AccessibleNamedChoice(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
-        if (!box->property(kChoiceFollowedProperty).toBool()) {
-            box->setProperty(kChoiceFollowedProperty, true);
-            QObject::connect(box, &QComboBox::currentIndexChanged, box,
-                             [box] { SelectCurrentChoice(box); });
-        }
-        SelectCurrentChoice(box);
+        if (box->property(kChoiceFollowedProperty).toBool()) return;
+        box->setProperty(kChoiceFollowedProperty, true);
+        // Before the box tells the bridge of the change, which then reads the selected entry.
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+            if (QAccessible::isActive()) SelectCurrentChoice(box);
+        });
     }
 
     QString text(QAccessible::Text kind) const override {
@@ -56,6 +58,7 @@ class AccessibleNamedChoice : public QAccessibleWidget, public QAccessibleTextIn
     int childCount() const override { return Box()->view() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
         if (index != 0 || !Box()->view()) return nullptr;
+        SelectCurrentChoice(Box());
         return QAccessible::queryAccessibleInterface(Box()->view());
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
