@@ -6641,6 +6641,22 @@ Otevřít stránku ke stažení KAVO?</translation>
         <source>Scan</source>
         <translation>Prohledávání</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Seskupení</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>Spustit prohledávání</translation>
+    </message>
+    <message>
+        <source>Start measuring this disk</source>
+        <translation>Spustit měření tohoto disku</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6610,6 +6610,22 @@ Downloadseite von KAVO öffnen?</translation>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>Scan starten</translation>
+    </message>
+    <message>
+        <source>Start measuring this disk</source>
+        <translation>Messung dieses Datenträgers starten</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6610,6 +6610,22 @@ Open the KAVO download page?</translation>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>Start scan</translation>
+    </message>
+    <message>
+        <source>Start measuring this disk</source>
+        <translation>Start measuring this disk</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

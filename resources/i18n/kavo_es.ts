@@ -6610,6 +6610,22 @@ Open the KAVO download page?</source>
         <source>Scan</source>
         <translation>Análisis</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>Iniciar análisis</translation>
+    </message>
+    <message>
+        <source>Start measuring this disk</source>
+        <translation>Iniciar la medición de este disco</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

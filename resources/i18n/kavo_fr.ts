@@ -6610,6 +6610,22 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>Scan</source>
         <translation>Analyse</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Grouper</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>Démarrer l’analyse</translation>
+    </message>
+    <message>
+        <source>Start measuring this disk</source>
+        <translation>Démarrer la mesure de ce disque</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

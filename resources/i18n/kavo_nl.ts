@@ -6610,6 +6610,22 @@ De downloadpagina van KAVO openen?</translation>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Groeperen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>Scan starten</translation>
+    </message>
+    <message>
+        <source>Start measuring this disk</source>
+        <translation>Meting van deze schijf starten</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

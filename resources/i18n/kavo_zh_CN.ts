@@ -6579,6 +6579,22 @@ Open the KAVO download page?</source>
         <source>Scan</source>
         <translation>扫描</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>启动扫描</translation>
+    </message>
+    <message>
+        <source>Start measuring this disk</source>
+        <translation>启动测量此磁盘</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6579,6 +6579,22 @@ Open the KAVO download page?</source>
         <source>Scan</source>
         <translation>掃描</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>分組</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Start scan</source>
+        <translation>啟動掃描</translation>
+    </message>
+    <message>
+        <source>Start measuring this disk</source>
+        <translation>啟動測量此磁碟</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

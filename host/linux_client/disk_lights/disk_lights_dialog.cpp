@@ -35,6 +35,8 @@ DiskLightsSettingsDialog::DiskLightsSettingsDialog(DiskLights& lights, QWidget* 
 
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
+    // The first stop, which has the focus when the dialog opens.
+    list_->setAccessibleName(QDialog::tr("Disk Lights"));
     list_->setDragDropMode(QAbstractItemView::InternalMove);
     layout->addWidget(list_, 1);
 

@@ -223,12 +223,18 @@ QWidget* DiskSpacePage::BuildControls() {
     targetCombo->setObjectName(QStringLiteral("DiskSpaceTarget"));
     targetCombo->setToolTip(QWidget::tr("What the scan measures."));
     targetCombo->popupHook = [this] { RefreshTargets(); };
+    // Choices are read by what they choose, not by the choice they show.
+    targetCombo->setAccessibleName(QWidget::tr("Scan"));
     layout->AddGroup({targetCombo});
     groupCombo = new FittingComboBox(row);
+    // Named before it is filled: filling makes its accessible interface, which keeps the kind
+    // it was made as.
+    groupCombo->setAccessibleName(QWidget::tr("Group"));
     groupCombo->addItems(DiskSpaceGroupNames());
     groupCombo->setCurrentIndex(group);
     layout->AddGroup({SmallLabel(QWidget::tr("Group:"), row), groupCombo});
     viewCombo = new FittingComboBox(row);
+    viewCombo->setAccessibleName(QWidget::tr("View"));
     viewCombo->addItems(DiskSpaceViewNames());
     viewCombo->setCurrentIndex(view);
     layout->AddGroup({SmallLabel(QWidget::tr("View:"), row), viewCombo});
@@ -243,6 +249,8 @@ QWidget* DiskSpacePage::BuildControls() {
     startButton = new TransportButton(QWidget::tr("Start"), QColor(48, 209, 88), row);
     pauseButton = new TransportButton(QWidget::tr("Pause"), QColor(255, 214, 10), row);
     stopButton = new TransportButton(QWidget::tr("Stop"), QColor(255, 99, 88), row);
+    // Two buttons read "Start"; each says what it starts.
+    startButton->setAccessibleName(QWidget::tr("Start scan"));
     layout->AddGroup({startButton, pauseButton, stopButton});
 
     connect(targetCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -265,6 +273,7 @@ QWidget* DiskSpacePage::BuildMapPane() {
     canvas->SetMessage(QWidget::tr("Press Start to measure this disk."));
     auto* prompt = new TransportButton(QWidget::tr("Start"), QColor(48, 209, 88), canvas);
     prompt->setObjectName(QStringLiteral("DiskSpacePromptStart"));
+    prompt->setAccessibleName(QWidget::tr("Start measuring this disk"));
     connect(prompt, &QPushButton::clicked, this, [this] { Start(); });
     canvas->SetPromptButton(prompt);
     layout->addWidget(canvas, 1);
@@ -297,6 +306,8 @@ QWidget* DiskSpacePage::BuildHistoryPane() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The breakdown table inside takes the focus, not the area around it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     SetDesignGeometry(scroll, 0, 276);
     scroll->setWidget(BuildDetailsPanel());
     layout->addWidget(scroll, 1);

@@ -29,9 +29,10 @@ PopoutFittedLabel::PopoutFittedLabel(const QString& text, QWidget* parent) : QLa
 void PopoutFittedLabel::SetTexts(const QStringList& ways) {
     if (ways == ways_) return;
     ways_ = ways;
-    // Readings may carry names from other programs: the tip shows them literally.
-    setToolTip(PlainToolTip(FullText()));
+    // Readings may carry names from other programs: the tip shows them literally, and a screen
+    // reader hears the text, not the markup that keeps it literal.
     setAccessibleName(FullText());
+    SetPlainToolTip(this, FullText());
     if (sizeToText_) updateGeometry();
     update();
 }

@@ -11,6 +11,7 @@
 #include "host/linux_client/widgets/cell_grid_accessible.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/named_choice_accessible.h"
 #include "host/linux_client/widgets/percent_value_interface.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/ranked_list_accessible.h"
@@ -81,41 +82,6 @@ class AccessiblePlainTipLabel : public QAccessibleWidget {
         if (const auto* elided = dynamic_cast<const ElidedLabel*>(&label))
             return elided->FullText();
         return ShownLabelText(label);
-    }
-};
-
-// A combo box given a name (a settings row's label): Qt's own interface on Linux names every
-// combo box by its current choice and would read "100%" where the row says "Text size". The
-// choice stays the value, and the press opens the list as Qt's does.
-class AccessibleNamedChoice : public QAccessibleWidget {
-  public:
-    explicit AccessibleNamedChoice(QComboBox* box)
-        : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text kind) const override {
-        const auto* box = static_cast<const QComboBox*>(widget());
-        switch (kind) {
-            case QAccessible::Name:
-                return box->accessibleName();
-            case QAccessible::Value:
-                return box->currentText();
-            default:
-                return QAccessibleWidget::text(kind);
-        }
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{QAccessibleActionInterface::showMenuAction(),
-                           QAccessibleActionInterface::pressAction()} +
-               QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override {
-        if (name == QAccessibleActionInterface::showMenuAction() ||
-            name == QAccessibleActionInterface::pressAction()) {
-            static_cast<QComboBox*>(widget())->showPopup();
-            return;
-        }
-        QAccessibleWidget::doAction(name);
     }
 };
 
@@ -236,7 +202,7 @@ QAccessibleInterface* CreateAccessibleInterface(const QString& key, QObject* obj
     if (key == QLatin1String("QComboBox")) {
         auto* box = qobject_cast<QComboBox*>(object);
         if (box && !box->isEditable() && !box->accessibleName().isEmpty())
-            return new AccessibleNamedChoice(box);
+            return CreateAccessibleNamedChoice(box);
         return nullptr;
     }
     if (key == QLatin1String("QLabel")) {

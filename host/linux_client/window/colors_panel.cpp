@@ -104,6 +104,8 @@ void TaskManagerWindow::BuildColorsPanel() {
     ColorsPanelWidgets& w = colorsPanel_;
     w.panel = new QWidget(this, Qt::Popup);
     w.panel->setObjectName(QStringLiteral("Panel"));
+    // The panel itself takes the focus when it opens: it reads as its title.
+    w.panel->setAccessibleName(tr("Colors"));
     w.panel->installEventFilter(this);
     SetDesignGeometry(w.panel, 0, kColorsPanelMinimumWidth);
     w.panel->setFont(

@@ -20,6 +20,7 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/marginless_box.h"
+#include "host/linux_client/widgets/tab_stops.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -65,6 +66,8 @@ void TaskManagerWindow::InstallPage(int index, QWidget* page) {
     }
     page->setProperty("kavoSurface", PageSurfaceWord(index));
     delete placeholder;
+    // A page built late joins the focus chain behind the status bar.
+    KeepTabStopsLast(status_.bar);
 }
 
 // The frame every page lives in: the navigation rail at the left, and a column of the command

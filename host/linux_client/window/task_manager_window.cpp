@@ -32,6 +32,7 @@
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/tab_stops.h"
 #include "host/linux_client/window/modes/window_modes.h"
 
 namespace kavo::host::linux_client {
@@ -56,6 +57,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     const QString administrator = tr("[Administrator]");
     if (IsRunningAsRoot() && !administrator.isEmpty()) title += u' ' + administrator;
     setWindowTitle(title);
+    // Before any table is shown.
+    KeepItemViewsOneTabStop();
 
     // First: the status bar and the Settings page build their parts of it.
     modes_ = std::make_unique<WindowModes>(MakeWindowModeLinks());
@@ -243,6 +246,13 @@ bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (widget && FilterStrayWheel(widget, event)) return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TaskManagerWindow::focusNextPrevChild(bool next) {
+    // Pages built after the status bar, and rows and cards they add later, join the focus chain
+    // behind it.
+    KeepTabStopsLast(status_.bar);
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void TaskManagerWindow::ApplyLaunchAppearanceOverrides() {

@@ -224,6 +224,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab runs through the command bar, the page and then the status bar on every page.
+    bool focusNextPrevChild(bool next) override;
     void customEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -119,6 +119,9 @@ QFrame* BuildDetailsPane(DriversWidget::Impl& impl, QWidget* parent) {
     });
 
     auto* scroll = new QScrollArea(pane);
+    // The facts hold nothing that takes the focus: the area keeps its stop, so the keyboard can
+    // scroll them, and reads as what it shows.
+    scroll->setAccessibleName(QCoreApplication::translate("DriversWidget", "Module details"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

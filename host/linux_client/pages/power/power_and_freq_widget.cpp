@@ -12,6 +12,7 @@
 #include "host/linux_client/pages/power/sensor_tree_rows.h"
 #include "host/linux_client/pages/power/sensor_tree_sync.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/focus_ring.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -69,6 +70,8 @@ PowerAndFreqWidget::PowerAndFreqWidget(QWidget* parent) : QWidget(parent) {
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < 4; ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Before the first sensors arrive the tree is empty and shows Tab's arrival no other way.
+    AttachKeyboardFocusRing(tree_, 2);
     layout->addWidget(tree_, 1);
 
     connect(tree_, &QTreeWidget::itemCollapsed, this,

@@ -134,11 +134,17 @@ void SummaryCards::WatchInput(QWidget* widget) {
 }
 
 void SummaryCards::OfferPress(QWidget* card) {
-    // A screen reader presses a card as Space does; the card can outlive the page in teardown.
-    SetAccessiblePress(card, QAccessible::Button,
-                       [this, alive = QPointer<QObject>(&parts_.lifetime), card] {
-                           if (alive) ActivateSummaryCard(card);
-                       });
+    // A screen reader presses a card as Space does. The card opens after the press has been
+    // answered: the System Pressure alert is modal and would hold the reader's call until it
+    // closed. The card can outlive the page in teardown, and go before the queued call runs.
+    SetAccessiblePress(card, QAccessible::Button, [this, card] {
+        QMetaObject::invokeMethod(
+            &parts_.lifetime,
+            [this, card = QPointer<QWidget>(card)] {
+                if (card) ActivateSummaryCard(card);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void SummaryCards::AddDeviceCard(const core::DeviceKey& key, QWidget* frame) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -77,6 +79,18 @@ TEST_F(DiskLightsDialogTest, RowsNameLabelMountsAndColourAndTheDurationIsPresele
     dialog_->DurationSelector()->setCurrentIndex(4);
     EXPECT_EQ(lights_->DurationMs(), 100);
     EXPECT_EQ(keys_["diskLights.durationMs"], "100");
+}
+
+// The dialog opens with the focus on its list of disks, which reads as what it lists.
+TEST_F(DiskLightsDialogTest, OpensWithTheFocusOnANamedList) {
+    dialog_->show();
+    QApplication::setActiveWindow(dialog_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, dialog_->DiskList());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Disk Lights"));
 }
 
 TEST_F(DiskLightsDialogTest, MoveButtonsFollowTheRowAndSkipAbsentDisks) {

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
+#include <set>
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_page.h"
@@ -213,6 +215,95 @@ TEST_F(WindowAccessibilityTest, SettingsControlsAreNamedByTheirRowsAndDescribedB
         EXPECT_TRUE(description.startsWith(QLatin1String(c.helpStart)))
             << description.toStdString();
     }
+}
+
+// The name of the selected entry of a choice's list, the child a screen reader reads; empty
+// when the list has no selected entry or is missing.
+QString SelectedChoice(QAccessibleInterface* choice) {
+    QAccessibleInterface* list = choice->childCount() == 1 ? choice->child(0) : nullptr;
+    if (!list || list->role() != QAccessible::List) return QString();
+    QString selected;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* entry = list->child(i);
+        if (entry && entry->state().selected) selected += entry->text(QAccessible::Name);
+    }
+    return selected;
+}
+
+QString ChoiceText(QAccessibleInterface* choice) {
+    QAccessibleTextInterface* text = choice->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// A choice reads its current entry as its text and as the selected entry of its list, and
+// reads the new one after a change; its name stays its row's label.
+TEST_F(WindowAccessibilityTest, SettingsChoicesReadTheirCurrentChoiceAndItsChange) {
+    SettingsPage& page = SettingsPageTestPeer::Built(*window_);
+    for (QWidget* control :
+         {SettingsPageTestPeer::Temperature(page), SettingsPageTestPeer::DefaultPage(page)}) {
+        auto* box = static_cast<QComboBox*>(control);
+        SCOPED_TRACE(box->accessibleName().toStdString());
+        ASSERT_GE(box->count(), 2);
+        QAccessibleInterface* choice = Accessible(box);
+        ASSERT_NE(choice, nullptr);
+        const QString name = choice->text(QAccessible::Name);
+        EXPECT_EQ(ChoiceText(choice).toStdString(), box->currentText().toStdString());
+        EXPECT_EQ(SelectedChoice(choice).toStdString(), box->currentText().toStdString());
+
+        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+        EXPECT_EQ(ChoiceText(choice).toStdString(), box->currentText().toStdString());
+        EXPECT_EQ(SelectedChoice(choice).toStdString(), box->currentText().toStdString());
+        EXPECT_EQ(choice->text(QAccessible::Name), name);
+    }
+}
+
+// A scroll area that takes a Tab stop reads as what it shows; one around controls takes none.
+TEST_F(WindowAccessibilityTest, NoUnnamedScrollAreaTakesATabStop) {
+    SettingsPageTestPeer::Built(*window_);
+    for (int page : {kDriversPage, kDiskSpacePage, kFlightRecorderPage, kSettingsPage}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        window_->ShowPage(page);
+        QWidget* root = Access::PageStack(*window_)->widget(page);
+        ASSERT_NE(root, nullptr);
+        for (auto* area : root->findChildren<QScrollArea*>()) {
+            if (!(area->focusPolicy() & Qt::TabFocus)) continue;
+            QAccessibleInterface* accessible = Accessible(area);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << area->objectName().toStdString();
+        }
+    }
+}
+
+// Disk Space's choices read as what they choose, and its two Start buttons say what they start.
+TEST_F(WindowAccessibilityTest, DiskSpaceChoicesAndStartButtonsAreNamedByWhatTheyDo) {
+    window_->ShowPage(kDiskSpacePage);
+    QWidget* root = Access::PageStack(*window_)->widget(kDiskSpacePage);
+    ASSERT_NE(root, nullptr);
+    std::set<QString> names;
+    for (auto* box : root->findChildren<QComboBox*>()) {
+        QAccessibleInterface* accessible = Accessible(box);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Value), box->currentText());
+        names.insert(accessible->text(QAccessible::Name));
+    }
+    EXPECT_EQ(names, (std::set<QString>{QStringLiteral("Scan"), QStringLiteral("Group"),
+                                        QStringLiteral("View")}));
+
+    std::set<QString> starts;
+    int startButtons = 0;
+    for (auto* button : root->findChildren<QPushButton*>()) {
+        if (button->text() != QStringLiteral("Start")) continue;
+        ++startButtons;
+        QAccessibleInterface* accessible = Accessible(button);
+        ASSERT_NE(accessible, nullptr);
+        const QString name = accessible->text(QAccessible::Name);
+        EXPECT_TRUE(name.startsWith(QStringLiteral("Start ")) && name.size() > 8)
+            << name.toStdString();
+        starts.insert(name);
+    }
+    EXPECT_EQ(startButtons, 2);
+    EXPECT_EQ(int(starts.size()), startButtons) << "two buttons share a name";
 }
 
 TEST_F(WindowAccessibilityTest, ScrollingPagesGiveTheFirstTabStopToTheirFirstControl) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +86,17 @@ TEST_F(ColorsPanelTest, ButtonIsCheckedExactlyWhileThePanelShows) {
     button_->click();
     EXPECT_FALSE(Panel().panel->isVisible());
     EXPECT_FALSE(button_->isChecked());
+}
+
+// What takes the focus when the panel opens reads as something.
+TEST_F(ColorsPanelTest, OpensWithTheFocusOnANamedObject) {
+    button_->click();
+    ASSERT_NE(Panel().panel, nullptr);
+    QWidget* focused = Panel().panel->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Colors"));
 }
 
 TEST_F(ColorsPanelTest, SliderStoresSixDecimalStrengthsAndMonoKeepsIt) {

@@ -16,7 +16,8 @@
 #include "tests/host/linux_client/window/window_test_support.h"
 
 // A screen reader meets each clickable Summary card as a button named by its heading,
-// described by its tool tip in plain words, that it can press to go where a click goes.
+// described by its tool tip in plain words, that it can press to go where a click goes, and
+// whose press is answered at once.
 namespace kavo::host::linux_client {
 namespace {
 
@@ -94,6 +95,10 @@ TEST_F(SummaryAccessibilityTest, CardsAreNamedDescribedAndPressable) {
         window_->ShowPage(kSummaryPage);
         const int explained = explanations_;
         actions->doAction(QAccessibleActionInterface::pressAction());
+        // The press is answered before the card opens: the System Pressure alert is modal and
+        // would keep the screen reader's call waiting until it closed.
+        EXPECT_EQ(explanations_, explained) << "the card opened inside the press";
+        QApplication::processEvents();
         if (c.page < 0)
             EXPECT_EQ(explanations_, explained + 1);
         else
