@@ -10,6 +10,7 @@
 #include "core/skin/popout_skin_reader.h"
 #include "core/text/ascii.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/popout/skins/skin_files.h"
 
 namespace kavo::host::linux_client {
@@ -84,11 +85,10 @@ std::string NormalizePopoutSkinId(std::string_view id) {
 }
 
 QString UserSkinFolder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString data = UserWritableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty()) return {};
     const QString folder = data + QStringLiteral("/Skins");
-    // Elevated, the data location lies in the user's tree: the folders are made one by one
-    // from their parents, never through a link the user placed, and handed to the user.
+    // Elevated, the user-side helper makes the folders as the user.
     MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString());
     return folder;
 }
