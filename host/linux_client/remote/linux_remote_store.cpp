@@ -44,11 +44,13 @@ bool HandsToOwner(const RemoteStoreOwner& owner) { return owner.uid != ::geteuid
 // which runs as that account, looks at it and makes it, and this side holds nothing open there.
 bool ForUser(const RemoteStoreOwner& owner) { return HandsToOwner(owner); }
 
+UserFileOwner AsUser(const RemoteStoreOwner& owner) { return {true, owner.uid, owner.gid}; }
+
 PrivateDirectoryState StateForUser(const std::filesystem::path& directory,
                                    const RemoteStoreOwner& owner) {
-    const std::optional<UserFileStatus> status = StatusForInvokingUser(directory);
+    const std::optional<UserFileStatus> status = StatusForInvokingUser(directory, AsUser(owner));
     if (!status) {
-        return UserFolder::Open(directory, false).missing() ? PrivateDirectoryState::missing
+        return UserFolder::Open(directory, false, AsUser(owner)).missing() ? PrivateDirectoryState::missing
                                                             : PrivateDirectoryState::failed;
     }
     if (!S_ISDIR(status->mode) || status->owner != owner.uid || (status->mode & 077) != 0)
@@ -228,10 +230,10 @@ LoadResult LinuxRemoteStore::LoadForUser() {
     if (state != PrivateDirectoryState::isPrivate) return code(StoreLoadCode::failed);
     const std::filesystem::path path = directory_ / kStateFileName;
     // A link at the name is a file this store did not write.
-    const std::optional<UserFileStatus> named = StatusForInvokingUser(path);
+    const std::optional<UserFileStatus> named = StatusForInvokingUser(path, AsUser(owner_));
     if (!named) return code(StoreLoadCode::missing);
     if (!S_ISREG(named->mode)) return code(StoreLoadCode::rejected);
-    OpenedUserFile opened = OpenFileForReadingForInvokingUser(path, 0);
+    OpenedUserFile opened = OpenFileForReadingForInvokingUser(path, 0, AsUser(owner_));
     if (!opened.outcome.ok) {
         if (opened.missing) return code(StoreLoadCode::missing);
         return code(opened.error == EINVAL ? StoreLoadCode::rejected : StoreLoadCode::failed);
@@ -256,10 +258,10 @@ LoadResult LinuxRemoteStore::ReadCheckedState(OwnedFd file) const {
 bool LinuxRemoteStore::Save(std::string_view bytes) {
     if (bytes.size() > kRemoteStateLimit) return false;
     if (ForUser(owner_)) {
-        if (!MakeFoldersForInvokingUser(directory_).ok ||
+        if (!MakeFoldersForInvokingUser(directory_, AsUser(owner_)).ok ||
             StateForUser(directory_, owner_) != PrivateDirectoryState::isPrivate)
             return false;
-        return WriteFileForInvokingUser(directory_ / kStateFileName, bytes, 0600).ok;
+        return WriteFileForInvokingUser(directory_ / kStateFileName, bytes, 0600, AsUser(owner_)).ok;
     }
     const CheckedDirectory directory = EnsurePrivateDirectory(directory_, owner_);
     if (directory.state != PrivateDirectoryState::isPrivate) return false;
@@ -271,7 +273,7 @@ bool LinuxRemoteStore::Erase() {
         const PrivateDirectoryState state = StateForUser(directory_, owner_);
         if (state == PrivateDirectoryState::missing) return true;
         return state == PrivateDirectoryState::isPrivate &&
-               RemoveFileForInvokingUser(directory_ / kStateFileName).ok;
+               RemoveFileForInvokingUser(directory_ / kStateFileName, AsUser(owner_)).ok;
     }
     const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_);
     if (directory.state == PrivateDirectoryState::missing) return true;

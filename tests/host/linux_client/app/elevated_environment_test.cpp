@@ -1,4 +1,5 @@
 #include "host/linux_client/app/elevated_environment.h"
+#include "host/linux_client/app/root_private_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -71,7 +72,20 @@ TEST(ElevatedEnvironmentTest, OnlyAnElevatedRunIsAdjusted) {
     auto elevated = rootish;
     elevated["SUDO_UID"] = "65534";
     const auto run = RunProbe({QStringLiteral("adjust-env")}, elevated, noBus);
-    EXPECT_NE(run.out.find("HOME=/nonexistent\nXDG_CONFIG_HOME unset\n"), std::string::npos)
+    // Root's world: its own home and XDG homes, never the user's.
+    const std::string rootHome = RootHomeDirectory();
+    const std::string home = IsRootPrivateFolder(rootHome) ? rootHome : std::string();
+    const std::string homeLine = run.out.substr(0, run.out.find('\n'));
+    if (!home.empty()) {
+        EXPECT_EQ(homeLine, "HOME=" + home);
+    } else {
+        EXPECT_EQ(homeLine.rfind("HOME=/tmp/kavo-root-home-", 0), 0u) << run.out;
+    }
+    const std::string shown = homeLine.substr(5);
+    EXPECT_NE(run.out.find("XDG_CONFIG_HOME=" + shown + "/.config\nXDG_DATA_HOME=" + shown +
+                           "/.local/share\nXDG_CACHE_HOME=" + shown + "/.cache\nXDG_STATE_HOME=" +
+                           shown + "/.local/state\n"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("DBUS_SESSION_BUS_ADDRESS=disabled:\n"), std::string::npos);
 }

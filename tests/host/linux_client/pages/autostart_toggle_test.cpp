@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -157,7 +158,9 @@ class ElevatedAutostartToggleTest : public AutostartToggleTest {
         ::chmod(scratch_.path().c_str(), 0755);
         std::filesystem::create_directories(home_);
         test_support::HandToUnprivileged(home_);
+        ASSERT_TRUE(testing_probe::StartNobodyHelper(home_));
     }
+    void TearDown() override { StopUserFileHelper(); }
     AutostartToggleEnvironment Elevated() const {
         return {QByteArray(),
                 QString::fromStdString(home_.string()),

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -190,6 +191,11 @@ TEST(RemoteStore, AnotherAccountsFolderOrFileIsNotTrusted) {
 TEST(RemoteStore, RootSavingForTheInvokingUserHandsEverythingItCreatesOver) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to create files for another user";
     ScratchDir scratch;
+    // Root saves through the user-side helper, which makes what it makes as the user.
+    ::chmod(scratch.path().c_str(), 0755);
+    fs::create_directories(scratch / "home");
+    ASSERT_EQ(::chown((scratch / "home").c_str(), kNobody, kNobody), 0);
+    ASSERT_TRUE(testing_probe::StartNobodyHelper(scratch / "home"));
     const fs::path folder = scratch / "home/.local/share/remote";
     LinuxRemoteStore store(folder, {kNobody, kNobody});
     ASSERT_TRUE(store.Save("state"));
@@ -208,6 +214,7 @@ TEST(RemoteStore, RootSavingForTheInvokingUserHandsEverythingItCreatesOver) {
               }),
               0);
     EXPECT_EQ(store.Load(), (LoadResult{kLoaded, "mine"}));
+    StopUserFileHelper();
 }
 
 TEST(RemoteStore, SaveKilledHalfwayLeavesOldOrNewBytesWhole) {
