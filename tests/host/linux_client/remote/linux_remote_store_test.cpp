@@ -180,12 +180,14 @@ TEST(RemoteStore, AnotherAccountsFolderOrFileIsNotTrusted) {
     EXPECT_EQ(unprivileged(roots, "x"), 0);
     // The user cannot even open root's file: a read failure, not nothing stored.
     EXPECT_EQ(unprivileged(theirs, ""), kFailed);
-    // Root, saving for that user, trusts only a file the user owns.
+    // Root, saving for that user through the user-side helper, trusts only a file the user owns.
+    ASSERT_TRUE(testing_probe::StartNobodyHelper(theirs));
     EXPECT_EQ(LinuxRemoteStore(theirs, {kNobody, kNobody}).Load(), (LoadResult{kRejected, ""}));
     ASSERT_EQ(::chown((theirs / "remote-state.json").c_str(), kNobody, kNobody), 0);
     EXPECT_EQ(LinuxRemoteStore(theirs, {kNobody, kNobody}).Load(), (LoadResult{kLoaded, "{}"}));
     EXPECT_EQ(unprivileged(theirs, ""), kLoaded);
     EXPECT_EQ(LinuxRemoteStore(theirs, CurrentProcessStoreOwner()).Load().code, kFailed);
+    StopUserFileHelper();
 }
 
 TEST(RemoteStore, RootSavingForTheInvokingUserHandsEverythingItCreatesOver) {
