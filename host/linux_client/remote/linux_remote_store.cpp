@@ -232,7 +232,7 @@ LoadResult LinuxRemoteStore::LoadForUser() {
     // A link at the name is a file this store did not write.
     const std::optional<UserFileStatus> named = StatusForInvokingUser(path, AsUser(owner_));
     if (!named) return code(StoreLoadCode::missing);
-    if (!S_ISREG(named->mode)) return code(StoreLoadCode::rejected);
+    if (!S_ISREG(named->mode) || named->owner != owner_.uid) return code(StoreLoadCode::rejected);
     OpenedUserFile opened = OpenFileForReadingForInvokingUser(path, 0, AsUser(owner_));
     if (!opened.outcome.ok) {
         if (opened.missing) return code(StoreLoadCode::missing);
