@@ -335,6 +335,18 @@ int main(int argc, char** argv) {
         PrintOutcome("made", MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString()));
         return 0;
     }
+    // desktop-session: the start-up's environment, then what this process and a program run as
+    // the user each see of the X authority and the home.
+    if (command == "desktop-session") {
+        AdjustElevatedEnvironment();
+        PrintVariable("XAUTHORITY");
+        for (const auto& [name, value] :
+             BuildDesktopUserEnvironment(CaptureDesktopSession(InvokingUser()))) {
+            if (name == "XAUTHORITY" || name == "HOME")
+                std::printf("user %s=%s\n", name.c_str(), value.c_str());
+        }
+        return 0;
+    }
     if (command == "font-guard") {
         InvokingUser();
         ApplyFontCacheGuard();

@@ -34,9 +34,15 @@ bool LiesAtOrBelow(const std::string& value, const std::string& home) {
     return value.size() == home.size() || value[home.size()] == '/' || home.back() == '/';
 }
 
-std::optional<std::string>& StartXauthority() {
-    static std::optional<std::string> value;
-    return value;
+// XAUTHORITY as the program was started, once the start-up has replaced it with root's copy.
+struct StartXauthorityRecord {
+    bool recorded = false;
+    std::optional<std::string> value;
+};
+
+StartXauthorityRecord& StartXauthority() {
+    static StartXauthorityRecord record;
+    return record;
 }
 
 // Root's home when it is root's alone, else a fresh private folder.
@@ -49,7 +55,7 @@ fs::path RootWorldHome(const std::string& rootHome, std::optional<fs::path>& tem
 // The display server's key lies in the user's home when XAUTHORITY is unset or names a file
 // there: the helper opens it as the user, and root uses its own copy.
 void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::path>& temporary) {
-    const std::optional<std::string>& given = StartXauthority();
+    const std::optional<std::string>& given = StartXauthority().value;
     const std::string home = user.homeDirectory;
     std::string source;
     if (!given || given->empty()) {
@@ -96,12 +102,15 @@ std::string RootHomeDirectory() {
     return root ? root->homeDirectory : std::string("/root");
 }
 
-const std::optional<std::string>& DesktopUserXauthority() { return StartXauthority(); }
+std::optional<std::string> DesktopUserXauthority() {
+    const StartXauthorityRecord& start = StartXauthority();
+    return start.recorded ? start.value : GetEnvironmentValue("XAUTHORITY");
+}
 
 void AdjustElevatedEnvironment() {
     const InvokingUserInfo& user = InvokingUser();
     if (!user.hasValue) return;
-    StartXauthority() = GetEnvironmentValue("XAUTHORITY");
+    StartXauthority() = {true, GetEnvironmentValue("XAUTHORITY")};
     const std::string rootHome = RootHomeDirectory();
     PresentVariables present;
     for (const char* name : kElevatedEnvironmentNames) {

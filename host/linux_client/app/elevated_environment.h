@@ -30,8 +30,9 @@ std::string RootHomeDirectory();
 void AdjustElevatedEnvironment();
 
 // The XAUTHORITY the program was started with (the desktop user's), for programs run as the
-// user: the process itself may use root's copy of the file instead.
-const std::optional<std::string>& DesktopUserXauthority();
+// user: the process itself may use root's copy of the file instead. Before the start-up has
+// run, the process's own value.
+std::optional<std::string> DesktopUserXauthority();
 
 // The user's side of the environment: the HOME change and the removals that
 // ElevatedEnvironmentChanges lists, applied to the present XDG variables.
