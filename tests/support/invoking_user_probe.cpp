@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
         "save-settings", "load-settings", "reset-settings", "record-start", "export-system-info",
         "flight-save", "record-abort", "skin-folder", "skin-catalogue", "skins-open",
         "autostart-toggle", "remote-save", "scan-save", "scan-clear", "sample-report",
-        "recording-folder", "capture", "font-guard", "helper-killed"};
+        "recording-folder", "capture", "font-guard", "helper-killed", "fonts"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
@@ -351,6 +352,21 @@ int main(int argc, char** argv) {
         InvokingUser();
         ApplyFontCacheGuard();
         PrintVariable("XDG_CACHE_HOME");
+        return 0;
+    }
+    // fonts: a start as the program makes it, then text drawn, so that fontconfig reads its
+    // configuration and fills its caches.
+    if (command == "fonts") {
+        ApplyFontCacheGuard();
+        KeepLibraryWritesOutOfUserHome();
+        QApplication application(argc, argv);
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.drawText(image.rect(), QStringLiteral("KAVO"));
+        }
+        std::printf("families=%d\n", QFontDatabase::families().isEmpty() ? 0 : 1);
         return 0;
     }
     if (command == "font-scan" && argc == 3) {

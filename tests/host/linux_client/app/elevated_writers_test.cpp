@@ -226,6 +226,12 @@ class ElevatedWritersTest : public ::testing::Test {
                          "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"});
     }
 
+    // Whatever exists under the home after a run, links and temporaries included, is the user's.
+    void ExpectHomeIsTheUsers(const std::string& what) const {
+        for (const auto& [path, state] : StateOf(home_))
+            EXPECT_EQ(std::get<1>(state), kUser) << what << ": " << path;
+    }
+
     test_support::ScratchDir scratch_;
     const fs::path home_ = scratch_ / "home";
     const fs::path rootdir_ = scratch_ / "rootdir";
@@ -243,6 +249,7 @@ TEST_F(ElevatedWritersTest, APlantedLinkIsRefusedAndNothingBehindItChanges) {
             const auto run = RunElevated(writer);
             ASSERT_EQ(run.status, 0) << what << "\n" << run.err;
             EXPECT_EQ(StateOf(rootdir_), before) << what << "\n" << run.out << run.err;
+            ExpectHomeIsTheUsers(what);
             // The refusal is the kernel's, in the writer's own words; a writer of a named file
             // never reports that it wrote through a link to a folder of root's.
             if (plant == Plant::fileLink || !writer.file || writer.removes) continue;
@@ -261,6 +268,7 @@ TEST_F(ElevatedWritersTest, WithoutALinkEachWriterWorksAndWhatItMakesIsTheUsers)
                                                                 << run.out << run.err;
         const fs::path folder = home_ / writer.folder;
         EXPECT_EQ(OwnerOf(folder), kUser) << writer.name;
+        ExpectHomeIsTheUsers(writer.name);
         if (!writer.file) continue;
         const fs::path file = folder / writer.file;
         if (writer.removes) {
