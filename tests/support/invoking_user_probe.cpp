@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,6 +50,9 @@
 #include "host/linux_client/recording/screen_recording_session.h"
 #include "host/linux_client/remote/linux_remote_store.h"
 #include "host/linux_client/window/modes/screen_recording_control.h"
+#include "providers/apps/census_roots.h"
+#include "providers/apps/desktop_entry_census.h"
+#include "providers/apps/xdg_autostart.h"
 
 using namespace kavo::host::linux_client;
 
@@ -94,7 +98,7 @@ int main(int argc, char** argv) {
         "save-settings", "load-settings", "reset-settings", "record-start", "export-system-info",
         "flight-save", "record-abort", "skin-folder", "skin-catalogue", "skins-open",
         "autostart-toggle", "remote-save", "scan-save", "scan-clear", "sample-report",
-        "recording-folder", "capture", "font-guard", "helper-killed", "fonts"};
+        "recording-folder", "capture", "font-guard", "helper-killed", "fonts", "user-entries"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
@@ -367,6 +371,24 @@ int main(int argc, char** argv) {
             painter.drawText(image.rect(), QStringLiteral("KAVO"));
         }
         std::printf("families=%d\n", QFontDatabase::families().isEmpty() ? 0 : 1);
+        return 0;
+    }
+    // user-entries: the user's autostart entries and desktop applications as the Startup and
+    // Installed Apps pages read them.
+    if (command == "user-entries") {
+        bool complete = false;
+        for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
+                 {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
+            if (item.source == kavo::core::StartupSource::userXdgAutostart)
+                std::printf("autostart %s\n", item.entryName.c_str());
+        }
+        std::vector<kavo::providers::ApplicationsDirectory> user;
+        for (const auto& folder :
+             kavo::providers::DefaultInstalledAppCensusRoots().applicationsDirectories) {
+            if (folder.user) user.push_back(folder);
+        }
+        for (const auto& entry : kavo::providers::CollectDesktopApplicationEntries(user, {}))
+            std::printf("application %s\n", entry.desktopId.c_str());
         return 0;
     }
     if (command == "font-scan" && argc == 3) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 #include "host/linux_client/app/root_private_folder.h"
 #include "host/linux_client/app/user_file_helper.h"
 #include "providers/apps/census_environment.h"
+#include "providers/apps/census_files.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -75,6 +77,32 @@ void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::pat
         ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file || !core::WriteAll(file.get(), bytes).complete || !file.Close()) return;
     ::setenv("XAUTHORITY", copy.c_str(), 1);
+}
+
+// The desktop user's folders as the census and autostart readers open them: every open is the
+// user-side helper's, with the user's rights, and only the descriptor comes back.
+providers::DesktopUserFileAccess HelperFileAccess() {
+    const auto handed = [](HelperReply reply) {
+        if (!reply.ok || !reply.fd) {
+            errno = reply.error != 0 ? reply.error : EIO;
+            return -1;
+        }
+        return reply.fd.release();
+    };
+    providers::DesktopUserFileAccess access;
+    access.openFolder = [handed](const fs::path& folder) {
+        return handed(AskUserFileHelper(UserFileRequest::openFolder, folder.native()));
+    };
+    access.openFile = [handed](const fs::path& file) {
+        return handed(AskUserFileHelper(UserFileRequest::openForReading, file.native()));
+    };
+    access.followedType = [](const fs::path& path) -> std::optional<std::uint32_t> {
+        const HelperReply reply =
+            AskUserFileHelper(UserFileRequest::status, path.native(), {}, {}, 0, kStatusFollow);
+        if (!reply.ok) return std::nullopt;
+        return reply.mode & S_IFMT;
+    };
+    return access;
 }
 
 }  // namespace
@@ -152,7 +180,8 @@ void AdjustElevatedEnvironment() {
     UseRootCopyOfXauthority(user, temporary);
 
     // The pages that list the user's autostart entries and applications look in the user's
-    // folders, not in root's.
+    // folders, not in root's, and open what is there through the user-side helper.
+    providers::SetDesktopUserFileAccess(HelperFileAccess());
     if (const std::optional<UserFolders>& folders = HelperUserFolders()) {
         providers::SetDesktopUserHomeVariables(
             {{"HOME", folders->home}, {"XDG_CONFIG_HOME", folders->config},

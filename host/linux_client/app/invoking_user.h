@@ -201,6 +201,16 @@ std::optional<std::vector<std::filesystem::path>> ListFilesForInvokingUser(
     const std::filesystem::path& folder, std::uint64_t maxEntries,
     const UserFileOwner& owner = InvokingUserFileOwner());
 
+// Elevated only: the regular files and the folders of `folder` as the user-side helper lists
+// them (links are not listed), in the order the folder gives; nullopt as for
+// ListFilesForInvokingUser.
+struct UserFolderEntry {
+    std::string name;
+    bool folder = false;
+};
+std::optional<std::vector<UserFolderEntry>> ListEntriesForInvokingUser(
+    const std::filesystem::path& folder, std::uint64_t maxEntries);
+
 // Elevated only: moves `path` into the Trash of the user's data folder `dataHome`, with the
 // deletion time `deletionDate` (YYYY-MM-DDThh:mm:ss) in its record. The path in the Trash on
 // success.

@@ -397,6 +397,29 @@ UserFileOutcome RemoveFileForInvokingUser(const fs::path& path, const UserFileOw
     return {true, {}, path};
 }
 
+std::optional<std::vector<UserFolderEntry>> ListEntriesForInvokingUser(const fs::path& folder,
+                                                                       std::uint64_t maxEntries) {
+    const HelperReply reply = AskUserFileHelper(UserFileRequest::list, Whole(folder), {}, {}, 0,
+                                                kListWithFolders, maxEntries);
+    if (!reply.ok) return std::nullopt;
+    std::vector<UserFolderEntry> entries;
+    std::size_t start = 0;
+    while (start < reply.text.size()) {
+        const std::size_t end = reply.text.find('\0', start);
+        if (end == std::string::npos) return std::nullopt;
+        UserFolderEntry entry{reply.text.substr(start, end - start), false};
+        start = end + 1;
+        if (entry.name.ends_with('/')) {
+            entry.name.pop_back();
+            entry.folder = true;
+        }
+        if (!IsPlainName(entry.name)) return std::nullopt;
+        entries.push_back(std::move(entry));
+    }
+    if (entries.size() > maxEntries) return std::nullopt;
+    return entries;
+}
+
 std::optional<std::vector<fs::path>> ListFilesForInvokingUser(const fs::path& folder,
                                                               std::uint64_t maxEntries,
                                                               const UserFileOwner& owner) {

@@ -56,6 +56,7 @@ enum class UserFileRequest : std::uint32_t {
     list = 8,
     status = 9,
     trash = 10,
+    openFolder = 11,
 };
 
 // writeFile's ways.
@@ -70,6 +71,8 @@ inline constexpr std::uint32_t kOpenMakeFolders = 4;
 inline constexpr std::uint32_t kRenameNoReplace = 1;
 // status's flag: a link is followed (the folder it leads to is looked at).
 inline constexpr std::uint32_t kStatusFollow = 1;
+// list's flag: folders are listed too, each name followed by '/'.
+inline constexpr std::uint32_t kListWithFolders = 1;
 
 // Bounds of the socket's messages, both ways.
 inline constexpr std::size_t kUserFilePathLimit = 4096;

@@ -243,6 +243,15 @@ Reply OpenForReading(const Request& request) {
     return reply;
 }
 
+// A folder opened for listing; what is in it is opened by name through the requests above.
+Reply OpenFolder(const Request& request) {
+    const int fd = ::open(request.first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Error(errno);
+    Reply reply;
+    reply.fd = fd;
+    return reply;
+}
+
 Reply Rename(const Request& request) {
     const unsigned flags = (request.header.flags & kRenameNoReplace) != 0 ? RENAME_NOREPLACE : 0;
     if (::renameat2(AT_FDCWD, request.first.c_str(), AT_FDCWD, request.second.c_str(), flags) != 0)
@@ -293,12 +302,14 @@ Reply List(const Request& request) {
             error = errno;
             break;
         }
-        if (!S_ISREG(status.st_mode)) continue;
-        if (reply.text.size() + std::strlen(entry->d_name) + 1 > kUserFileReplyLimit - 64) {
+        const bool folder = S_ISDIR(status.st_mode) && (request.header.flags & kListWithFolders) != 0;
+        if (!S_ISREG(status.st_mode) && !folder) continue;
+        if (reply.text.size() + std::strlen(entry->d_name) + 2 > kUserFileReplyLimit - 64) {
             error = E2BIG;
             break;
         }
         reply.text.append(entry->d_name);
+        if (folder) reply.text.push_back('/');
         reply.text.push_back('\0');
     }
     ::closedir(dir);
@@ -475,6 +486,8 @@ Reply Serve(const Request& request, const UserHelperEnvironment& environment) {
             return OpenForWriting(request);
         case UserFileRequest::openForReading:
             return OpenForReading(request);
+        case UserFileRequest::openFolder:
+            return OpenFolder(request);
         case UserFileRequest::rename:
             if (!ValidPath(request.second)) return Error(EINVAL);
             return Rename(request);

@@ -378,7 +378,9 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
                                       .arg(QFileInfo(path).fileName())
                                 : message;
     if (links_.options.recordTarget) {
-        const qint64 size = saved ? QFileInfo(path).size() : 0;
+        const std::optional<UserFileStatus> status =
+            saved ? StatusForInvokingUser(LocalPath(path)) : std::nullopt;
+        const qint64 size = status ? qint64(status->size) : 0;
         if (!saved)
             Warn(failure);
         else if (size <= kSmallestUsefulRecording)

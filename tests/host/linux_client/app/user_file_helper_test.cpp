@@ -121,6 +121,29 @@ TEST_F(UserFileHelperTest, TheUsersFontconfigIsNotReadByRoot) {
     ExpectHomeIsTheUsers("fonts.conf");
 }
 
+// The Startup and Installed Apps pages read the user's autostart and applications folders with
+// the user's rights: an entry the user links to a file only root may read is not listed, and
+// the user's own entries are.
+TEST_F(UserFileHelperTest, TheUsersEntriesAreReadWithTheUsersRights) {
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=N\nExec=true\n";
+    WriteUserFile(".config/autostart/own.desktop", entry);
+    WriteUserFile(".local/share/applications/own.desktop", entry);
+    const fs::path secret = scratch_.Write("rootowned/secret.desktop", entry);
+    ::chmod(secret.c_str(), 0600);
+    ASSERT_EQ(test_support::RunUnprivileged([&] {
+                  std::error_code error;
+                  fs::create_symlink(secret, home_ / ".config/autostart/secret.desktop", error);
+                  if (!error)
+                      fs::create_symlink(secret, home_ / ".local/share/applications/secret.desktop",
+                                         error);
+                  return error ? 1 : 0;
+              }),
+              0);
+    const auto run = RunElevated({QStringLiteral("user-entries")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "autostart own.desktop\napplication own.desktop\n") << run.err;
+}
+
 // The helper killed while the program runs: the next requests fail with a message, nothing
 // half-written takes the file's name, and the program goes on to its end.
 TEST_F(UserFileHelperTest, AKilledHelperFailsTheNextSavesCleanly) {
