@@ -75,8 +75,20 @@ void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::pat
     const fs::path copy = *temporary / "Xauthority";
     providers::OwnedFd file(
         ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!file || !core::WriteAll(file.get(), bytes).complete || !file.Close()) return;
+    if (!file || !core::WriteAll(file.get(), bytes).complete || !file.Close()) {
+        ::unlink(copy.c_str());
+        return;
+    }
     ::setenv("XAUTHORITY", copy.c_str(), 1);
+    // The copy goes with the program; its folder too, unless it is root's home for this run.
+    static std::string copyPath;
+    static std::string copyFolder;
+    copyPath = copy.native();
+    copyFolder = temporary->native();
+    std::atexit([] {
+        ::unlink(copyPath.c_str());
+        ::rmdir(copyFolder.c_str());
+    });
 }
 
 // The desktop user's folders as the census and autostart readers open them: every open is the

@@ -126,6 +126,8 @@ TEST(ElevatedEnvironmentTest, ProgramsRunAsTheUserGetTheUsersXauthority) {
                     own.starts_with("XAUTHORITY=/tmp/kavo-root-home-"))
             << named << "\n" << run.out;
         EXPECT_NE(run.out.find(userLines), std::string::npos) << named << "\n" << run.out;
+        // Root's copy goes with the program.
+        EXPECT_FALSE(std::filesystem::exists(own.substr(own.find('=') + 1))) << own;
     }
 }
 
