@@ -4,7 +4,6 @@
 // is the user and writes as any program does.
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kUniqueNameTries = 100;
-constexpr char kNameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 using providers::OwnedFd;
 
@@ -45,25 +43,6 @@ std::string Whole(const fs::path& path) {
 UserFileOutcome FromReply(const fs::path& path, const HelperReply& reply) {
     if (!reply.ok) return Failed(HelperFailureText(path.string(), reply));
     return {true, {}, path};
-}
-
-std::string RandomName(std::size_t length) {
-    std::string name(length, 'x');
-    unsigned char bytes[32] = {};
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::getrandom(bytes + got, length - got, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    for (std::size_t i = 0; i < length; ++i)
-        name[i] = kNameCharacters[bytes[i] % (sizeof kNameCharacters - 1)];
-    return name;
-}
-
-bool IsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 // Creates a file under a fresh name from `makeName` in `folder`, never through a link and never
@@ -127,7 +106,7 @@ UserFileOutcome MakeFoldersForInvokingUser(const fs::path& folder, const UserFil
 UserFileOutcome WriteFileForInvokingUser(const fs::path& path, std::string_view bytes,
                                          std::uint32_t mode, const UserFileOwner& owner) {
     const std::string name = path.filename().native();
-    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
+    if (!IsPlainFileName(name)) return Failed(path.string() + ": not a file name");
     if (!owner.active) {
         std::error_code error;
         fs::create_directories(path.parent_path(), error);
@@ -145,9 +124,9 @@ UserFileOutcome WriteFileForInvokingUser(const fs::path& path, std::string_view 
 UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::string_view prefix,
                                                std::string_view suffix, std::string_view bytes,
                                                std::uint32_t mode, const UserFileOwner& owner) {
-    const auto makeName = [&] { return std::string(prefix) + RandomName(6) + std::string(suffix); };
+    const auto makeName = [&] { return std::string(prefix) + RandomFileNamePart(6) + std::string(suffix); };
     // The random middle is letters and digits, so one name tells whether all would be plain.
-    if (const std::string sample = makeName(); !IsPlainName(sample))
+    if (const std::string sample = makeName(); !IsPlainFileName(sample))
         return Failed((folder / sample).string() + ": not a file name");
     if (owner.active) {
         const HelperReply reply =
@@ -155,7 +134,7 @@ UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::stri
                               kWriteUniqueName, 0, bytes);
         if (!reply.ok) return FromReply(folder, reply);
         const std::string& name = reply.text;
-        if (!IsPlainName(name) || !name.starts_with(prefix) || !name.ends_with(suffix) ||
+        if (!IsPlainFileName(name) || !name.starts_with(prefix) || !name.ends_with(suffix) ||
             name.size() != prefix.size() + 6 + suffix.size())
             return Failed(folder.string() + ": the user-side helper named an unexpected file");
         return {true, {}, folder / name};
@@ -178,7 +157,7 @@ UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::stri
 UserFileOutcome PublishNewFileForInvokingUser(const fs::path& path, std::string_view bytes,
                                               std::uint32_t mode, const UserFileOwner& owner) {
     const std::string name = path.filename().native();
-    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
+    if (!IsPlainFileName(name)) return Failed(path.string() + ": not a file name");
     if (owner.active) {
         return FromReply(path, AskUserFileHelper(UserFileRequest::writeFile, Whole(path), {}, {},
                                                  mode, kWritePublishNew, 0, bytes));
@@ -190,7 +169,7 @@ UserFileOutcome PublishNewFileForInvokingUser(const fs::path& path, std::string_
     OwnedFd file;
     const UserFileOutcome created = CreateFreshFile(
         directory.get(), path.parent_path(), mode,
-        [&] { return "." + name + "." + RandomName(12) + ".tmp"; }, temporary, file);
+        [&] { return "." + name + "." + RandomFileNamePart(12) + ".tmp"; }, temporary, file);
     if (!created.ok) return created;
     std::string failure = FillAndCloseNewFile(file, bytes);
     // The link fails on a taken name, so nothing there is ever replaced.
@@ -376,7 +355,7 @@ UserFileOutcome RemoveFileForInvokingUser(const fs::path& path, const UserFileOw
     if (removed != nullptr) *removed = false;
     const fs::path normal = path.lexically_normal();
     const std::string name = normal.filename().native();
-    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
+    if (!IsPlainFileName(name)) return Failed(path.string() + ": not a file name");
     if (owner.active) {
         const HelperReply reply = AskUserFileHelper(UserFileRequest::remove, Whole(normal));
         if (reply.ok && removed != nullptr) *removed = reply.flags != 0;
@@ -413,7 +392,7 @@ std::optional<std::vector<UserFolderEntry>> ListEntriesForInvokingUser(const fs:
             entry.name.pop_back();
             entry.folder = true;
         }
-        if (!IsPlainName(entry.name)) return std::nullopt;
+        if (!IsPlainFileName(entry.name)) return std::nullopt;
         entries.push_back(std::move(entry));
     }
     if (entries.size() > maxEntries) return std::nullopt;
@@ -433,7 +412,7 @@ std::optional<std::vector<fs::path>> ListFilesForInvokingUser(const fs::path& fo
             const std::size_t end = reply.text.find('\0', start);
             if (end == std::string::npos) return std::nullopt;
             const std::string name = reply.text.substr(start, end - start);
-            if (!IsPlainName(name)) return std::nullopt;
+            if (!IsPlainFileName(name)) return std::nullopt;
             files.push_back(folder / name);
             start = end + 1;
         }

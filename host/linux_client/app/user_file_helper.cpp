@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -61,57 +63,25 @@ OwnedFd SealedData(std::string_view bytes) {
 
 HelperReply Exchange(HelperState& state, const std::string& request, int sendFd) {
     if (state.socket < 0) return Gone("the user-side helper is not running");
-    iovec out{const_cast<char*>(request.data()), request.size()};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &out;
-    message.msg_iovlen = 1;
-    if (sendFd >= 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        cmsghdr* c = CMSG_FIRSTHDR(&message);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &sendFd, sizeof(int));
-    }
-    ssize_t n = -1;
-    do {
-        n = ::sendmsg(state.socket, &message, MSG_NOSIGNAL);
-    } while (n < 0 && errno == EINTR);
+    const iovec out{const_cast<char*>(request.data()), request.size()};
+    ssize_t n = SendUserFileMessage(state.socket, &out, 1, sendFd);
     if (n != static_cast<ssize_t>(request.size())) {
         Forget(state);
         return Gone("the user-side helper has ended");
     }
 
     std::string buffer(kUserFileReplyLimit, '\0');
-    iovec in{buffer.data(), buffer.size()};
-    alignas(cmsghdr) char received[CMSG_SPACE(sizeof(int) * 4)] = {};
-    msghdr reply{};
-    reply.msg_iov = &in;
-    reply.msg_iovlen = 1;
-    reply.msg_control = received;
-    reply.msg_controllen = sizeof received;
-    do {
-        n = ::recvmsg(state.socket, &reply, MSG_CMSG_CLOEXEC);
-    } while (n < 0 && errno == EINTR);
+    std::vector<int> received;
+    bool truncated = false;
+    n = ReceiveUserFileMessage(state.socket, buffer.data(), buffer.size(), received, truncated);
     std::vector<OwnedFd> fds;
-    for (cmsghdr* c = CMSG_FIRSTHDR(&reply); n > 0 && c != nullptr; c = CMSG_NXTHDR(&reply, c)) {
-        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
-        const std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-        for (std::size_t i = 0; i < count; ++i) {
-            int fd = -1;
-            std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
-            fds.emplace_back(fd);
-        }
-    }
+    for (int fd : received) fds.emplace_back(fd);
     if (n <= 0) {
         Forget(state);
         return Gone("the user-side helper has ended");
     }
     UserFileReplyHeader header;
-    const bool whole = (reply.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) == 0 &&
-                       static_cast<std::size_t>(n) >= sizeof header;
+    const bool whole = !truncated && static_cast<std::size_t>(n) >= sizeof header;
     if (whole) std::memcpy(&header, buffer.data(), sizeof header);
     // A reply that does not add up means the helper is not the one this process started.
     if (!whole || sizeof header + header.textLength != static_cast<std::size_t>(n) ||
@@ -150,6 +120,76 @@ std::optional<UserFolders> ParseFolders(const std::string& text) {
 }
 
 }  // namespace user_file_helper_client
+
+ssize_t SendUserFileMessage(int socket, const iovec* parts, std::size_t count, int fd) {
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = const_cast<iovec*>(parts);
+    message.msg_iovlen = count;
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* c = CMSG_FIRSTHDR(&message);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof(int));
+    }
+    ssize_t n = -1;
+    do {
+        n = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+ssize_t ReceiveUserFileMessage(int socket, char* data, std::size_t size, std::vector<int>& fds,
+                               bool& truncated) {
+    iovec io{data, size};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)] = {};
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t n = -1;
+    do {
+        n = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+    } while (n < 0 && errno == EINTR);
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); n > 0 && c != nullptr;
+         c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
+        const std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (std::size_t i = 0; i < count; ++i) {
+            int fd = -1;
+            std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
+            fds.push_back(fd);
+        }
+    }
+    truncated = (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0;
+    return n;
+}
+
+std::string RandomFileNamePart(std::size_t length) {
+    static constexpr char kCharacters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[32] = {};
+    length = std::min(length, sizeof bytes);
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::getrandom(bytes + got, length - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    std::string name(length, 'x');
+    for (std::size_t i = 0; i < length; ++i)
+        name[i] = kCharacters[bytes[i] % (sizeof kCharacters - 1)];
+    return name;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
 
 
 bool StartUserFileHelper(const InvokingUserInfo& user, const UserHelperEnvironment& environment) {

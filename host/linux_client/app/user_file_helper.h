@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <cstdint>
 #include <optional>
@@ -102,6 +103,21 @@ struct UserFileReplyHeader {
     std::uint32_t owner = 0;
     std::uint32_t reserved = 0;
 };
+
+// Shared by both sides of the socket.
+
+// One message of `count` parts with at most one descriptor, repeated while interrupted; what
+// sendmsg gives.
+ssize_t SendUserFileMessage(int socket, const iovec* parts, std::size_t count, int fd);
+// One message into `data`; the descriptors that came with it are appended to `fds` (the caller
+// owns them). What recvmsg gives; `truncated` tells whether the message or its descriptors did
+// not fit.
+ssize_t ReceiveUserFileMessage(int socket, char* data, std::size_t size, std::vector<int>& fds,
+                               bool& truncated);
+// Letters and digits from the kernel's random source, for names nobody can guess in advance.
+std::string RandomFileNamePart(std::size_t length);
+// One name within a folder: not empty, not "." or "..", no '/'.
+bool IsPlainFileName(std::string_view name);
 
 // Runs in the forked child only, never returns. `socket` is the child's end.
 [[noreturn]] void RunUserFileHelperChild(int socket, pid_t parent, const InvokingUserInfo& user,

@@ -8,7 +8,6 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/prctl.h>
-#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -28,7 +27,6 @@ namespace user_file_helper_child {
 
 constexpr mode_t kFolderMode = 0700;
 constexpr int kNameTries = 100;
-constexpr char kNameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 // user-dirs.dirs is a few lines; anything larger is not read.
 constexpr std::size_t kUserDirsLimit = 64 * 1024;
 
@@ -52,21 +50,6 @@ Reply Error(int error) {
     return reply;
 }
 
-std::string RandomName(std::size_t length) {
-    unsigned char bytes[32] = {};
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::getrandom(bytes + got, length - got, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    std::string name(length, 'x');
-    for (std::size_t i = 0; i < length; ++i)
-        name[i] = kNameCharacters[bytes[i] % (sizeof kNameCharacters - 1)];
-    return name;
-}
-
 std::string Parent(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos || slash == 0) return "/";
@@ -76,10 +59,6 @@ std::string Parent(const std::string& path) {
 std::string Name(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool PlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 // Makes `folder` and the missing ones above it; 0 or the error of the step that failed.
@@ -164,7 +143,7 @@ Reply WriteFile(const Request& request) {
     int error = 0;
     if (way == kWriteUniqueName) {
         error = CreateFresh(
-            path, mode, [&] { return request.second + RandomName(6) + request.third; }, name, fd);
+            path, mode, [&] { return request.second + RandomFileNamePart(6) + request.third; }, name, fd);
         if (error != 0) return Error(error);
         error = CopyData(request.fd, fd);
         if (::close(fd) != 0 && error == 0) error = errno;
@@ -176,10 +155,10 @@ Reply WriteFile(const Request& request) {
         reply.text = name;
         return reply;
     }
-    if (!PlainName(finalName)) return Error(EINVAL);
+    if (!IsPlainFileName(finalName)) return Error(EINVAL);
     const auto temporaryName = [&] {
-        return way == kWritePublishNew ? "." + finalName + "." + RandomName(12) + ".tmp"
-                                       : finalName + ".tmp." + RandomName(12);
+        return way == kWritePublishNew ? "." + finalName + "." + RandomFileNamePart(12) + ".tmp"
+                                       : finalName + ".tmp." + RandomFileNamePart(12);
     };
     error = CreateFresh(folder, mode, temporaryName, name, fd);
     if (error != 0) return Error(error);
@@ -339,7 +318,7 @@ Reply Trash(const Request& request) {
         if (const int error = MakeFolders(folder, kFolderMode); error != 0) return Error(error);
     }
     const std::string base = Name(request.first);
-    if (!PlainName(base)) return Error(EINVAL);
+    if (!IsPlainFileName(base)) return Error(EINVAL);
     std::string escaped;
     for (unsigned char c : request.first) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -508,34 +487,19 @@ Reply Serve(const Request& request, const UserHelperEnvironment& environment) {
 // One request off the socket; false when the program has gone.
 bool Receive(int socket, Request& request, std::vector<char>& buffer) {
     request = Request{};
-    iovec io{buffer.data(), buffer.size()};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)] = {};
-    msghdr message{};
-    message.msg_iov = &io;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    ssize_t n = -1;
-    do {
-        n = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) return false;
     std::vector<int> fds;
-    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
-        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
-        const std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-        for (std::size_t i = 0; i < count; ++i) {
-            int fd = -1;
-            std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
-            fds.push_back(fd);
-        }
+    bool truncated = false;
+    const ssize_t n = ReceiveUserFileMessage(socket, buffer.data(), buffer.size(), fds, truncated);
+    if (n <= 0) {
+        for (int fd : fds) ::close(fd);
+        return false;
     }
     const auto malformed = [&] {
         for (int fd : fds) ::close(fd);
         request.header.kind = 0;
         return true;
     };
-    if ((message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0 || fds.size() > 1 ||
+    if (truncated || fds.size() > 1 ||
         static_cast<std::size_t>(n) < sizeof(UserFileRequestHeader))
         return malformed();
     std::memcpy(&request.header, buffer.data(), sizeof request.header);
@@ -559,26 +523,9 @@ bool Receive(int socket, Request& request, std::vector<char>& buffer) {
 bool Send(int socket, const Reply& reply) {
     UserFileReplyHeader header = reply.header;
     header.textLength = static_cast<std::uint32_t>(reply.text.size());
-    iovec io[2] = {{&header, sizeof header},
-                   {const_cast<char*>(reply.text.data()), reply.text.size()}};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = io;
-    message.msg_iovlen = reply.text.empty() ? 1 : 2;
-    if (reply.fd >= 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        cmsghdr* c = CMSG_FIRSTHDR(&message);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &reply.fd, sizeof(int));
-    }
-    ssize_t n = -1;
-    do {
-        n = ::sendmsg(socket, &message, MSG_NOSIGNAL);
-    } while (n < 0 && errno == EINTR);
-    return n >= 0;
+    const iovec parts[2] = {{&header, sizeof header},
+                            {const_cast<char*>(reply.text.data()), reply.text.size()}};
+    return SendUserFileMessage(socket, parts, reply.text.empty() ? 1 : 2, reply.fd) >= 0;
 }
 
 }  // namespace user_file_helper_child

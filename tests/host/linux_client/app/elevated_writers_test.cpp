@@ -217,19 +217,14 @@ class ElevatedWritersTest : public ::testing::Test {
     }
 
     testing_probe::ProbeRun RunElevated(const Writer& writer) {
-        std::map<std::string, std::string> set =
-            testing_probe::NssHomesEnvironment(scratch_, roothome_, home_);
-        set["SUDO_UID"] = "65534";
-        set["HOME"] = home_.string();
-        return RunProbe(writer.arguments(home_, scratch_.path()), set,
+        return RunProbe(writer.arguments(home_, scratch_.path()),
+                        testing_probe::SudoForNobodyEnvironment(scratch_, roothome_, home_),
                         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
                          "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"});
     }
 
-    // Whatever exists under the home after a run, links and temporaries included, is the user's.
     void ExpectHomeIsTheUsers(const std::string& what) const {
-        for (const auto& [path, state] : StateOf(home_))
-            EXPECT_EQ(std::get<1>(state), kUser) << what << ": " << path;
+        testing_probe::ExpectTreeOwnedBy(home_, kUser, what);
     }
 
     test_support::ScratchDir scratch_;

@@ -166,9 +166,7 @@ class ElevatedFontCacheGuardTest : public FontCacheGuardRunTest {
 
     testing_probe::ProbeRun RunElevated() const {
         std::map<std::string, std::string> set =
-            testing_probe::NssHomesEnvironment(scratch_, RootHome(), scratch_ / "home");
-        set["SUDO_UID"] = "65534";
-        set["HOME"] = Home();
+            testing_probe::SudoForNobodyEnvironment(scratch_, RootHome(), scratch_ / "home");
         set["XDG_CACHE_HOME"] = Home() + "/.cache";
         return RunProbe({QStringLiteral("font-guard")}, set);
     }

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
@@ -206,13 +207,7 @@ class UserFileTest : public ElevatedProbeTest {
         test_support::HandToUnprivileged(home_);
         scratch_.Write("rootdir/keep", "root's");
         // The user-side helper of an elevated run for nobody, whose home this is.
-        InvokingUserInfo nobody;
-        nobody.userId = test_support::kNobody;
-        nobody.groupId = test_support::kNobody;
-        nobody.userName = "nobody";
-        nobody.homeDirectory = home_.string();
-        nobody.hasValue = true;
-        ASSERT_TRUE(StartUserFileHelper(nobody, {home_.string(), {}, {}, {}, {}}));
+        ASSERT_TRUE(testing_probe::StartNobodyHelper(home_));
     }
     void TearDown() override { StopUserFileHelper(); }
     // Runs `plant` as the user; false when the child failed.

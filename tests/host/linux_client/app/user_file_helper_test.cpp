@@ -56,9 +56,7 @@ class UserFileHelperTest : public ::testing::Test {
 
     testing_probe::ProbeRun RunElevated(const QStringList& arguments) const {
         std::map<std::string, std::string> set =
-            testing_probe::NssHomesEnvironment(scratch_, roothome_, home_);
-        set["SUDO_UID"] = "65534";
-        set["HOME"] = home_.string();
+            testing_probe::SudoForNobodyEnvironment(scratch_, roothome_, home_);
         // Kept by the elevation tool: the user's own.
         set["XDG_CONFIG_HOME"] = (home_ / ".config").string();
         return RunProbe(arguments, set,
@@ -68,8 +66,7 @@ class UserFileHelperTest : public ::testing::Test {
 
     // Everything under the home is the user's: nothing there was made or changed by root.
     void ExpectHomeIsTheUsers(const std::string& what) const {
-        for (const auto& [path, state] : StateOf(home_))
-            EXPECT_EQ(std::get<1>(state), kUser) << what << ": " << path;
+        testing_probe::ExpectTreeOwnedBy(home_, kUser, what);
     }
 
     test_support::ScratchDir scratch_;

@@ -708,9 +708,7 @@ TEST(RecordingProgramTest, AnElevatedRecordingCutShortBelongsToTheUser) {
     ::chmod(rootHome.c_str(), 0700);
     test_support::HandToUnprivileged(home);
     std::map<std::string, std::string> set =
-        testing_probe::NssHomesEnvironment(scratch, rootHome, home);
-    set["SUDO_UID"] = "65534";
-    set["HOME"] = home.string();
+        testing_probe::SudoForNobodyEnvironment(scratch, rootHome, home);
     set["XDG_CONFIG_HOME"] = (home / ".config").string();
     const auto run = testing_probe::RunProbe({QStringLiteral("record-abort")}, set);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
@@ -725,8 +723,7 @@ TEST(RecordingProgramTest, AnElevatedRecordingCutShortBelongsToTheUser) {
         EXPECT_EQ(status.st_uid, 65534u) << made;
     }
     // The helper made them as the user: nothing under the home is root's.
-    for (const auto& [path, state] : testing_probe::StateOf(home))
-        EXPECT_EQ(std::get<1>(state), 65534u) << path;
+    testing_probe::ExpectTreeOwnedBy(home, 65534u, "recording");
 }
 
 }  // namespace
