@@ -1,5 +1,6 @@
 #include "providers/apps/census_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +20,64 @@ std::int32_t CurrentErrorOrIo() noexcept { return errno != 0 ? errno : EIO; }
 
 bool IsSpaceTabCrLf(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+std::optional<DesktopUserFileAccess>& UserFileAccess() {
+    static std::optional<DesktopUserFileAccess> access;
+    return access;
+}
+
+// Reads the opened `fd` (and closes it) as ReadRegularFileBoundedAt reads what it opened.
+BoundedFileContent ReadOpenedRegularFileBounded(int fd, std::uint64_t limit);
+
 }  // namespace
+
+void SetDesktopUserFileAccess(DesktopUserFileAccess access) {
+    UserFileAccess() = std::move(access);
+}
+
+const DesktopUserFileAccess* InstalledDesktopUserFileAccess() {
+    const std::optional<DesktopUserFileAccess>& access = UserFileAccess();
+    return access ? &*access : nullptr;
+}
+
+BoundedFileContent ReadUserFileBounded(const std::filesystem::path& path, std::uint64_t limit) {
+    const DesktopUserFileAccess* access = InstalledDesktopUserFileAccess();
+    if (access == nullptr) return ReadRegularFileBounded(path, limit);
+    errno = 0;
+    const int fd = access->openFile(path);
+    if (fd < 0) {
+        BoundedFileContent result;
+        result.error = CurrentErrorOrIo();
+        return result;
+    }
+    return ReadOpenedRegularFileBounded(fd, limit);
+}
+
+int OpenUserFolder(const std::filesystem::path& folder) {
+    if (const DesktopUserFileAccess* access = InstalledDesktopUserFileAccess())
+        return access->openFolder(folder);
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+}
+
+std::optional<std::vector<std::string>> ListUserFolder(const std::filesystem::path& folder,
+                                                       std::size_t limit) {
+    const int fd = OpenUserFolder(folder);
+    if (fd < 0) return std::nullopt;
+    DIR* listing = ::fdopendir(fd);
+    if (listing == nullptr) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    while (names.size() < limit) {
+        const dirent* item = ::readdir(listing);
+        if (item == nullptr) break;
+        const std::string_view name(item->d_name);
+        if (name == "." || name == "..") continue;
+        names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
 
 BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std::uint64_t limit) {
     return ReadRegularFileBoundedAt(AT_FDCWD, path.c_str(), limit);
@@ -27,13 +85,20 @@ BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std
 
 BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name,
                                             std::uint64_t limit) {
-    BoundedFileContent result;
     errno = 0;
     const int fd = ::openat(directoryFd, name, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        BoundedFileContent result;
         result.error = CurrentErrorOrIo();
         return result;
     }
+    return ReadOpenedRegularFileBounded(fd, limit);
+}
+
+namespace {
+
+BoundedFileContent ReadOpenedRegularFileBounded(int fd, std::uint64_t limit) {
+    BoundedFileContent result;
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         result.error = CurrentErrorOrIo();
@@ -87,6 +152,8 @@ BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name,
         }
     }
 }
+
+}  // namespace
 
 std::int32_t ReadListedRegularFileBoundedAt(int directoryFd, const char* name, std::uint64_t limit,
                                             std::vector<char>& buffer, std::string_view& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,33 @@ BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name,
 // views the bytes in `buffer` and 0 is returned, otherwise the errno-style error.
 std::int32_t ReadListedRegularFileBoundedAt(int directoryFd, const char* name, std::uint64_t limit,
                                             std::vector<char>& buffer, std::string_view& text);
+
+// How the desktop user's own folders (the user's autostart and applications folders, the
+// user's flatpak installation) are read. An elevated run installs an access whose calls the
+// user-side helper serves with the user's rights, so that this process opens nothing there by
+// name; without one they are opened here. Installed once at start, before any thread reads.
+struct DesktopUserFileAccess {
+    // A folder opened for listing, or -1 with errno set.
+    std::function<int(const std::filesystem::path& folder)> openFolder;
+    // A file opened for reading (links followed, a regular file only), or -1 with errno set.
+    std::function<int(const std::filesystem::path& file)> openFile;
+    // The type bits of what `path` names, links followed; nullopt when it cannot be told.
+    std::function<std::optional<std::uint32_t>(const std::filesystem::path& path)> followedType;
+};
+void SetDesktopUserFileAccess(DesktopUserFileAccess access);
+// The installed access, or null.
+const DesktopUserFileAccess* InstalledDesktopUserFileAccess();
+
+// A regular file of the desktop user's, read as ReadRegularFileBounded reads one, through the
+// installed access when there is one.
+BoundedFileContent ReadUserFileBounded(const std::filesystem::path& path, std::uint64_t limit);
+// A folder of the desktop user's opened for listing, through the installed access when there
+// is one; -1 with errno set when it cannot be opened.
+int OpenUserFolder(const std::filesystem::path& folder);
+// The names in a folder of the desktop user's, in the folder's order, at most `limit` of them;
+// nullopt when the folder cannot be opened.
+std::optional<std::vector<std::string>> ListUserFolder(const std::filesystem::path& folder,
+                                                       std::size_t limit);
 
 // Modification time in ns since the Unix epoch, links followed; 0 when it cannot be told,
 // 2^64-1 when it does not fit.

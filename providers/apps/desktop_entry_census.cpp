@@ -141,8 +141,12 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
                                      const std::filesystem::path& directory,
                                      std::vector<std::filesystem::path>& pending,
                                      const std::stop_token& stop) {
+    // The user's own folders are opened, and their files read, through the desktop user's file
+    // access; the others here.
+    const DesktopUserFileAccess* access = user ? InstalledDesktopUserFileAccess() : nullptr;
     const int directoryFd =
-        ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+        user ? OpenUserFolder(directory)
+             : ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (directoryFd < 0) {
         return true;
     }
@@ -168,7 +172,14 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
         // The listing's own type spares a stat; links and unknown types are followed with one.
         bool isDirectory = item->d_type == DT_DIR;
         bool isRegular = item->d_type == DT_REG;
-        if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
+        if ((item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) && access != nullptr) {
+            const std::optional<std::uint32_t> type = access->followedType(directory / name);
+            if (!type) {
+                continue;
+            }
+            isDirectory = S_ISDIR(*type);
+            isRegular = S_ISREG(*type);
+        } else if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
             struct stat status {};
             if (::fstatat(directoryFd, item->d_name, &status, 0) != 0) {
                 continue;
@@ -189,8 +200,14 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
             continue;
         }
         std::string_view text;
-        if (ReadListedRegularFileBoundedAt(directoryFd, item->d_name, kDesktopFileLimit, readBuffer,
-                                           text) != 0) {
+        if (access != nullptr) {
+            userFile = ReadUserFileBounded(pathBuffer, kDesktopFileLimit);
+            if (!userFile.complete) {
+                continue;
+            }
+            text = userFile.content;
+        } else if (ReadListedRegularFileBoundedAt(directoryFd, item->d_name, kDesktopFileLimit,
+                                                  readBuffer, text) != 0) {
             continue;
         }
         if (auto entry = ParseDesktopApplicationEntry(text, pathBuffer, user, stop)) {
@@ -232,7 +249,8 @@ std::optional<DesktopApplicationEntry> ReadDesktopApplicationEntry(
     if (stop.stop_requested()) {
         return std::nullopt;
     }
-    const BoundedFileContent file = ReadRegularFileBounded(path, kDesktopFileLimit);
+    const BoundedFileContent file = user ? ReadUserFileBounded(path, kDesktopFileLimit)
+                                         : ReadRegularFileBounded(path, kDesktopFileLimit);
     if (!file.complete) {
         return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "providers/apps/census_files.h"
 #include "providers/apps/census_roots.h"
 
 namespace kavo::providers {
@@ -35,6 +36,7 @@ struct DesktopEntryScan {
     std::uint64_t visitedEntries = 0;
     std::vector<char> readBuffer;  // reused by every file the walk reads
     std::string pathBuffer;        // the path of the entry in hand
+    BoundedFileContent userFile;   // a file of the user's, read through the user's file access
 
     bool LimitReached() const noexcept;
 

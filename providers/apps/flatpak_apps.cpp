@@ -22,6 +22,19 @@ std::vector<FlatpakApp> ReadFlatpakApps(const std::vector<FlatpakInstallationRoo
         if (error) {
             continue;
         }
+        if (installation.scope == core::InstallScope::user) {
+            // The user's own installation: listed and read through the user's file access.
+            const auto names = ListUserFolder(root / "app", kMaxFlatpakEntriesPerInstallation);
+            for (const std::string& name : names.value_or(std::vector<std::string>{})) {
+                if (stop.stop_requested()) {
+                    return apps;
+                }
+                if (auto app = ReadFlatpakApp(root / "app" / name, installation.scope, root)) {
+                    apps.push_back(std::move(*app));
+                }
+            }
+            continue;
+        }
         std::filesystem::directory_iterator it(
             root / "app", std::filesystem::directory_options::skip_permission_denied, error);
         if (error) {
@@ -54,7 +67,9 @@ std::optional<FlatpakApp> ReadFlatpakApp(const std::filesystem::path& appDirecto
     if (error) {
         return std::nullopt;
     }
-    const BoundedFileContent metadata = ReadRegularFileBounded(active / "metadata", kMetadataLimit);
+    const BoundedFileContent metadata =
+        scope == core::InstallScope::user ? ReadUserFileBounded(active / "metadata", kMetadataLimit)
+                                          : ReadRegularFileBounded(active / "metadata", kMetadataLimit);
     if (!metadata.complete) {
         return std::nullopt;
     }

@@ -124,6 +124,22 @@ std::vector<core::StartupItemSnapshot> CollectXdgAutostartItems(
         if (limitReached()) {
             break;
         }
+        if (directory.source == core::StartupSource::userXdgAutostart) {
+            // The user's own folder: listed and read through the desktop user's file access.
+            const auto names = ListUserFolder(directory.path, kMaxAutostartExaminedEntries);
+            for (const std::string& name : names.value_or(std::vector<std::string>{})) {
+                if (limitReached()) {
+                    break;
+                }
+                ++scan.examinedEntries;
+                if (scan.CutShort() ||
+                    !ReadAutostartEntry(directory.path / name, directory.path, directory.source,
+                                        scan)) {
+                    return std::move(scan.items);
+                }
+            }
+            continue;
+        }
         std::error_code error;
         const auto status = std::filesystem::status(directory.path, error);
         if (error || !std::filesystem::exists(status)) {
@@ -163,7 +179,9 @@ bool ReadAutostartEntry(const std::filesystem::path& file, const std::filesystem
     if (!scan.seenFileNames.insert(fileName).second) {
         return true;  // an earlier folder's file of this name decides
     }
-    const BoundedFileContent read = ReadRegularFileBounded(file, kAutostartFileLimit);
+    const BoundedFileContent read = source == core::StartupSource::userXdgAutostart
+                                        ? ReadUserFileBounded(file, kAutostartFileLimit)
+                                        : ReadRegularFileBounded(file, kAutostartFileLimit);
     if (scan.CutShort()) {
         return false;
     }

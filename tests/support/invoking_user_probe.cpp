@@ -1,6 +1,7 @@
 // A fresh process for the elevated-run tests: the invoking user is computed once per process
 // from the start-up environment, so each case runs here with the environment it needs.
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -20,10 +22,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "host/diskscan/disk_scan_store.h"
@@ -34,6 +38,8 @@
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/single_instance.h"
+#include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/diskspace/disk_scan_history_client.h"
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
@@ -44,6 +50,9 @@
 #include "host/linux_client/recording/screen_recording_session.h"
 #include "host/linux_client/remote/linux_remote_store.h"
 #include "host/linux_client/window/modes/screen_recording_control.h"
+#include "providers/apps/census_roots.h"
+#include "providers/apps/desktop_entry_census.h"
+#include "providers/apps/xdg_autostart.h"
 
 using namespace kavo::host::linux_client;
 
@@ -83,6 +92,14 @@ void PrintVariable(const char* name) {
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     const std::string command = argv[1];
+    // The writers run as the program runs them: with the user-side helper started and the
+    // process in root's world.
+    static const std::set<std::string> kWriters{
+        "save-settings", "load-settings", "reset-settings", "record-start", "export-system-info",
+        "flight-save", "record-abort", "skin-folder", "skin-catalogue", "skins-open",
+        "autostart-toggle", "remote-save", "scan-save", "scan-clear", "sample-report",
+        "recording-folder", "capture", "font-guard", "helper-killed", "fonts", "user-entries"};
+    if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
         std::printf("hasValue=%d\nmethod=%d\nuserId=%u\ngroupId=%u\nuserName=%s\nhome=%s\n",
@@ -109,10 +126,6 @@ int main(int argc, char** argv) {
                                  "XDG_STATE_HOME", "DBUS_SESSION_BUS_ADDRESS"}) {
             PrintVariable(name);
         }
-        return 0;
-    }
-    if (command == "hand-tree" && argc == 3) {
-        HandTreeToInvokingUser(argv[2]);
         return 0;
     }
     if (command == "save-settings" && argc == 3) {
@@ -261,7 +274,7 @@ int main(int argc, char** argv) {
                                            : CurrentProcessStoreOwner();
         const std::filesystem::path folder =
             std::filesystem::path(
-                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
+                UserWritableLocation(QStandardPaths::AppDataLocation).toStdString()) /
             "remote";
         std::printf("saved=%d\n", LinuxRemoteStore(folder, owner).Save("{}") ? 1 : 0);
         return 0;
@@ -307,10 +320,75 @@ int main(int argc, char** argv) {
         std::printf("written=%d\n", WriteCaptureImage(image, QString::fromLocal8Bit(argv[2])));
         return 0;
     }
+    // helper-killed: a settings save, then the helper killed, then two saves and a recording
+    // folder; the program goes on and each later request fails with its message.
+    if (command == "helper-killed" && argc == 3) {
+        UseProgramNames();
+        const std::filesystem::path file = argv[2];
+        std::string error;
+        std::printf("first=%d\n",
+                    SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error) ? 1 : 0);
+        const pid_t helper = UserFileHelperProcessId();
+        if (helper <= 0 || ::kill(helper, SIGKILL) != 0) return 3;
+        // Reaped by the next request.
+        while (::kill(helper, 0) == 0 && ::waitpid(helper, nullptr, WNOHANG) == 0) ::usleep(1000);
+        for (int i = 0; i < 2; ++i) {
+            const bool saved = SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error);
+            std::printf("saved=%d %s\n", saved ? 1 : 0, error.c_str());
+        }
+        const QString folder = RecordingFolder();
+        PrintOutcome("made", MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString()));
+        return 0;
+    }
+    // desktop-session: the start-up's environment, then what this process and a program run as
+    // the user each see of the X authority and the home.
+    if (command == "desktop-session") {
+        AdjustElevatedEnvironment();
+        PrintVariable("XAUTHORITY");
+        for (const auto& [name, value] :
+             BuildDesktopUserEnvironment(CaptureDesktopSession(InvokingUser()))) {
+            if (name == "XAUTHORITY" || name == "HOME")
+                std::printf("user %s=%s\n", name.c_str(), value.c_str());
+        }
+        return 0;
+    }
     if (command == "font-guard") {
         InvokingUser();
         ApplyFontCacheGuard();
         PrintVariable("XDG_CACHE_HOME");
+        return 0;
+    }
+    // fonts: a start as the program makes it, then text drawn, so that fontconfig reads its
+    // configuration and fills its caches.
+    if (command == "fonts") {
+        ApplyFontCacheGuard();
+        KeepLibraryWritesOutOfUserHome();
+        QApplication application(argc, argv);
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.drawText(image.rect(), QStringLiteral("KAVO"));
+        }
+        std::printf("families=%d\n", QFontDatabase::families().isEmpty() ? 0 : 1);
+        return 0;
+    }
+    // user-entries: the user's autostart entries and desktop applications as the Startup and
+    // Installed Apps pages read them.
+    if (command == "user-entries") {
+        bool complete = false;
+        for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
+                 {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
+            if (item.source == kavo::core::StartupSource::userXdgAutostart)
+                std::printf("autostart %s\n", item.entryName.c_str());
+        }
+        std::vector<kavo::providers::ApplicationsDirectory> user;
+        for (const auto& folder :
+             kavo::providers::DefaultInstalledAppCensusRoots().applicationsDirectories) {
+            if (folder.user) user.push_back(folder);
+        }
+        for (const auto& entry : kavo::providers::CollectDesktopApplicationEntries(user, {}))
+            std::printf("application %s\n", entry.desktopId.c_str());
         return 0;
     }
     if (command == "font-scan" && argc == 3) {

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
-// The start-up fix-up of an elevated run: the environment is made to describe the desktop
-// user, so every folder derived from it is that user's.
+// The start-up of an elevated run. The root process lives in root's world: its HOME and XDG
+// homes are folders of root's alone, so no library reads the desktop user's configuration or
+// writes under the user's home. The user's own view of the environment goes to the user-side
+// helper, which resolves the user's folders as the user.
 namespace kavo::host::linux_client {
 
 // One edit of the process environment; no value removes the variable.
@@ -22,8 +24,18 @@ using PresentVariables = std::vector<std::pair<std::string, std::string>>;
 // Root's home from the password database; "/root" when root has no entry.
 std::string RootHomeDirectory();
 
-// Must run while the process still has a single thread.
+// Starts the user-side helper and points the process at root's own folders. Does nothing in a
+// run that is not elevated for a known desktop user. Must run while the process still has a
+// single thread.
 void AdjustElevatedEnvironment();
+
+// The XAUTHORITY the program was started with (the desktop user's), for programs run as the
+// user: the process itself may use root's copy of the file instead. Before the start-up has
+// run, the process's own value.
+std::optional<std::string> DesktopUserXauthority();
+
+// The user's side of the environment: the HOME change and the removals that
+// ElevatedEnvironmentChanges lists, applied to the present XDG variables.
 
 std::vector<EnvironmentChange> ElevatedEnvironmentChanges(const std::string& userHome,
                                                           const std::string& rootHome,

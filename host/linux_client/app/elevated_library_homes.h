@@ -1,8 +1,8 @@
 #pragma once
 
-// In an elevated run HOME and the XDG folders stay the desktop user's, so that the program's own
-// files for the user land there (written through the descriptor walk). What a library writes
-// there on its own would be root's files, made by path through any link the user placed. The
+// In an elevated run HOME and the XDG folders are root's own, and the program's own files for
+// the user go through the user-side helper. What a library writes on its own still goes where
+// those variables or its own settings say, and must land in a folder of root's alone. The
 // writers of that kind a run of this program reaches:
 //  - Qt's file dialog, which saves its history and sidebar through QSettings' user scope as
 //    QtProject.conf in the configuration folder, and any other user-scope QSettings;

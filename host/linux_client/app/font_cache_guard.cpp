@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <system_error>
 
-#include "host/linux_client/app/invoking_user.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -52,11 +52,13 @@ std::optional<std::int32_t> FontCacheHeaderVersion(int folder, const char* name)
 
 // Makes the private cache folder and points the loaded fontconfig at it for its start-up.
 bool SetUpPrivateFontCache(const std::filesystem::path& privateFolder) {
-    // In an elevated run the folders are made for the user, and never through a link the user
-    // placed in their cache: root's fontconfig writes there next.
-    const UserFileOutcome made = MakeFoldersForInvokingUser(privateFolder / "fontconfig");
-    if (!made.ok) {
-        const std::string line = "KAVO: no private font cache: " + made.message + "\n";
+    // The process's own cache folder: in an elevated run HOME and XDG_CACHE_HOME are root's.
+    std::error_code error;
+    std::filesystem::create_directories(privateFolder / "fontconfig", error);
+    if (error) {
+        const std::string line = "KAVO: no private font cache: " +
+                                 (privateFolder / "fontconfig").string() + ": " + error.message() +
+                                 "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);
         return false;
     }
@@ -83,17 +85,22 @@ bool SetUpPrivateFontCache(const std::filesystem::path& privateFolder) {
         ::unsetenv("XDG_CACHE_HOME");
     if (initialised != 0) rescan(nullptr, 0);
     ::dlclose(library);
-    // fontconfig has just written its caches there, as root in an elevated run.
-    const UserFileOutcome handed = HandTreeToInvokingUser(privateFolder);
-    if (!handed.ok) {
-        const std::string line =
-            "KAVO: the private font cache stays root's: " + handed.message + "\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
-    }
     return initialised != 0;
 }
 
 }  // namespace
+
+void KeepFontconfigOutOfHome() {
+    // Loaded by name as the toolkit loads it; kept loaded so that the setting holds when the
+    // toolkit starts it.
+    void* library = ::dlopen("libfontconfig.so.1", RTLD_NOW);
+    if (library == nullptr) return;
+    using FcEnableHomeFunction = int (*)(int);
+    if (auto* enableHome =
+            reinterpret_cast<FcEnableHomeFunction>(::dlsym(library, "FcConfigEnableHome"))) {
+        enableHome(0);
+    }
+}
 
 std::filesystem::path UserCacheBase(const FontCacheEnvironment& environment) {
     if (!environment.xdgCacheHome.empty()) return environment.xdgCacheHome;

@@ -24,6 +24,11 @@ struct MisversionedCacheFile {
 // Runs once, before the application object and any thread exist.
 void ApplyFontCacheGuard();
 
+// Tells fontconfig to read no configuration and keep no cache in the home folder. For an
+// elevated run, before the first font: the process's home is root's, and this keeps it so even
+// for a configuration that names "~".
+void KeepFontconfigOutOfHome();
+
 std::filesystem::path UserCacheBase(const FontCacheEnvironment& environment);
 std::vector<std::filesystem::path> FontCacheDirectories(const FontCacheEnvironment& environment);
 std::vector<MisversionedCacheFile> FindMisversionedCacheFiles(const std::filesystem::path& folder);

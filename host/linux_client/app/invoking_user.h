@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/io/durable_files.h"
+#include "providers/owned_fd.h"
+
 // Who the desktop user behind an elevated run (sudo, pkexec, doas) is, and the operations that
 // act for that user: writing files that the user then owns and switching a forked child to the
 // user.
@@ -74,9 +77,9 @@ std::vector<gid_t> InvokingUserGroups(const InvokingUserInfo& user);
 int DropToInvokingUser(const InvokingUserInfo& user, const std::vector<gid_t>& groups);
 
 // Whom files written for the desktop user belong to. Active in an elevated run with a known
-// desktop user: then every folder on the way is checked, nothing is reached through a link the
-// user could have placed, and what is made is handed to the user through its descriptor.
-// Inactive otherwise: files are written as this process's own, as any program writes them.
+// desktop user: then every operation on the user's files is the user-side helper's, a process
+// that runs as the user, so the kernel applies the user's own rights to every path. Inactive
+// otherwise: files are written as this process's own, as any program writes them.
 struct UserFileOwner {
     bool active = false;
     uid_t userId = 0;
@@ -92,14 +95,12 @@ struct UserFileOutcome {
     std::filesystem::path path;
 };
 
-// Makes `folder` and every missing folder above it (owner-only), handing each one made to the
-// user. Refused, with nothing made past it, at a link the user could have placed or at a folder
-// owned by neither the user nor root.
+// Makes `folder` and every missing folder above it (owner-only, as the user when elevated).
 UserFileOutcome MakeFoldersForInvokingUser(const std::filesystem::path& folder,
                                            const UserFileOwner& owner = InvokingUserFileOwner());
 
-// Replaces `path`'s content durably through a fresh temporary in the same folder, made like
-// MakeFoldersForInvokingUser; the file belongs to the user before it takes the name.
+// Replaces `path`'s content durably through a fresh temporary in the same folder, making the
+// missing folders on the way.
 UserFileOutcome WriteFileForInvokingUser(const std::filesystem::path& path, std::string_view bytes,
                                          std::uint32_t mode = 0644,
                                          const UserFileOwner& owner = InvokingUserFileOwner());
@@ -112,16 +113,15 @@ UserFileOutcome WriteUniqueFileForInvokingUser(
     const UserFileOwner& owner = InvokingUserFileOwner());
 
 // Publishes `bytes` as a new file at `path` in an existing folder, never replacing a file that
-// is there: a hidden temporary in the same folder is written, handed to the user and flushed,
-// then hard-linked under the name, which fails when the name is taken. The folder is reached as
-// MakeFoldersForInvokingUser reaches it.
+// is there: a hidden temporary in the same folder is written and flushed, then hard-linked under
+// the name, which fails when the name is taken.
 UserFileOutcome PublishNewFileForInvokingUser(const std::filesystem::path& path,
                                               std::string_view bytes, std::uint32_t mode,
                                               const UserFileOwner& owner = InvokingUserFileOwner());
 
-// A folder reached as MakeFoldersForInvokingUser reaches it and held open, so that what is then
-// made, renamed, removed or listed in it is named relative to the folder and never resolved
-// through the user's path again. Inactive, the folder is opened by its path.
+// A folder of the user's, made or looked at. Not elevated it is held open (fd()), so that what
+// is then done in it is named relative to it. Elevated nothing is held on this side (fd() is
+// -1): what is done in it goes to the user-side helper by path, as the functions below do.
 class UserFolder {
   public:
     UserFolder() = default;
@@ -136,21 +136,63 @@ class UserFolder {
     static UserFolder Open(const std::filesystem::path& folder, bool make,
                            const UserFileOwner& owner = InvokingUserFileOwner());
 
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return ok_; }
     bool missing() const { return missing_; }
     const UserFileOutcome& outcome() const { return outcome_; }
     int fd() const { return fd_; }
 
   private:
     int fd_ = -1;
+    bool ok_ = false;
     bool missing_ = false;
     UserFileOutcome outcome_;
 };
 
-// Removes the file `path` names, never a folder and never through a link on the way; a link at
-// `path` itself is removed, not followed. Nothing there, the folder included, is success.
+// A file of the user's opened for this process: for reading, or for a writer that streams.
+struct OpenedUserFile {
+    providers::OwnedFd fd;
+    UserFileOutcome outcome;
+    bool missing = false;
+    // The error number of a refused open.
+    int error = 0;
+    std::uint64_t size = 0;
+};
+
+// Opens a regular file for reading; larger than `maxBytes` (when not 0) is refused.
+OpenedUserFile OpenFileForReadingForInvokingUser(
+    const std::filesystem::path& path, std::uint64_t maxBytes,
+    const UserFileOwner& owner = InvokingUserFileOwner());
+
+// The whole of a regular file of at most `maxBytes`, read through a descriptor that the
+// user-side helper opened when elevated.
+core::FileReadResult ReadFileForInvokingUser(const std::filesystem::path& path,
+                                             std::uint64_t maxBytes,
+                                             const UserFileOwner& owner = InvokingUserFileOwner());
+
+// Opens a file for writing with `mode` when made, never through a link at the name. `flags`
+// are user_file_helper.h's kOpenExclusive, kOpenReadWrite and kOpenMakeFolders.
+OpenedUserFile OpenFileForWritingForInvokingUser(
+    const std::filesystem::path& path, std::uint32_t mode, std::uint32_t flags,
+    const UserFileOwner& owner = InvokingUserFileOwner());
+
+UserFileOutcome RenameForInvokingUser(const std::filesystem::path& from,
+                                      const std::filesystem::path& to, bool noReplace,
+                                      const UserFileOwner& owner = InvokingUserFileOwner());
+
+// What lstat says of `path`: its type and permissions, owner and size.
+struct UserFileStatus {
+    std::uint32_t mode = 0;
+    std::uint32_t owner = 0;
+    std::uint64_t size = 0;
+};
+std::optional<UserFileStatus> StatusForInvokingUser(
+    const std::filesystem::path& path, const UserFileOwner& owner = InvokingUserFileOwner());
+
+// Removes the file `path` names, never a folder; a link at `path` itself is removed, not
+// followed. Nothing there, the folder included, is success; `removed` tells whether there was.
 UserFileOutcome RemoveFileForInvokingUser(const std::filesystem::path& path,
-                                          const UserFileOwner& owner = InvokingUserFileOwner());
+                                          const UserFileOwner& owner = InvokingUserFileOwner(),
+                                          bool* removed = nullptr);
 
 // The regular files of `folder` (links are not followed, so a link is not listed); nullopt when
 // the folder cannot be reached or read or holds more than `maxEntries` entries of any kind. A
@@ -159,17 +201,22 @@ std::optional<std::vector<std::filesystem::path>> ListFilesForInvokingUser(
     const std::filesystem::path& folder, std::uint64_t maxEntries,
     const UserFileOwner& owner = InvokingUserFileOwner());
 
-// Gives the folder and everything below it that root owns to the user, reaching the folder
-// as MakeFoldersForInvokingUser does and never following a link below it; a missing folder is
-// nothing to hand back. Lock files of running instances ("*.instance") keep their owner.
-UserFileOutcome HandTreeToInvokingUser(const std::filesystem::path& folder,
-                                       const UserFileOwner& owner = InvokingUserFileOwner());
+// Elevated only: the regular files and the folders of `folder` as the user-side helper lists
+// them (links are not listed), in the order the folder gives; nullopt as for
+// ListFilesForInvokingUser.
+struct UserFolderEntry {
+    std::string name;
+    bool folder = false;
+};
+std::optional<std::vector<UserFolderEntry>> ListEntriesForInvokingUser(
+    const std::filesystem::path& folder, std::uint64_t maxEntries);
 
-// Gives `path` itself to the user when root owns it: its folder is reached as
-// MakeFoldersForInvokingUser reaches it and a link at `path` is never followed. Nothing happens
-// when inactive, for an empty path, or on any failure.
-void ChownToInvokingUser(const std::filesystem::path& path,
-                         const UserFileOwner& owner = InvokingUserFileOwner());
+// Elevated only: moves `path` into the Trash of the user's data folder `dataHome`, with the
+// deletion time `deletionDate` (YYYY-MM-DDThh:mm:ss) in its record. The path in the Trash on
+// success.
+UserFileOutcome MoveToTrashForInvokingUser(const std::filesystem::path& path,
+                                           const std::filesystem::path& dataHome,
+                                           const std::string& deletionDate);
 
 // The "Running as" row: null when not root.
 QString RunningAsDescription();

@@ -1,9 +1,9 @@
-// Writes an elevated run makes for the desktop user. The user controls the folders below their
-// home, so a path is never resolved in one call: each folder is opened from the one above it,
-// and only folders that root alone controls may hold a link that is followed.
+// Files an elevated run keeps for the desktop user. Elevated, every operation is the user-side
+// helper's, which runs as the user: the root process names the path and gets back an answer or a
+// descriptor, and never resolves a path under the user's home itself. Not elevated, the process
+// is the user and writes as any program does.
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,16 +16,14 @@
 #include "core/io/durable_files.h"
 #include "core/io/write_all.h"
 #include "host/linux_client/app/invoking_user.h"
-#include "providers/owned_fd.h"
+#include "host/linux_client/app/user_file_helper.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr mode_t kUserFolderMode = 0700;
 constexpr int kUniqueNameTries = 100;
-constexpr char kNameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 using providers::OwnedFd;
 
@@ -35,136 +33,16 @@ UserFileOutcome SystemFailure(const fs::path& path, int error) {
     return Failed(path.string() + ": " + std::generic_category().message(error));
 }
 
-struct OpenedFolder {
-    OwnedFd folder;
-    UserFileOutcome outcome;
-    // A component does not exist (and was not to be made).
-    bool missing = false;
-};
-
-// A folder only root can change: its entries, links included, were put there by root.
-bool OnlyRootChanges(const struct stat& folder) {
-    return folder.st_uid == 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+// The helper takes absolute paths only; the process's own folder makes a relative one whole.
+std::string Whole(const fs::path& path) {
+    std::error_code error;
+    const fs::path whole = path.is_absolute() ? path : fs::absolute(path, error);
+    return whole.lexically_normal().string();
 }
 
-// Opens `folder` one component at a time from "/", making the missing ones when `make`.
-OpenedFolder OpenFolderForUser(const fs::path& folder, const UserFileOwner& owner, bool make) {
-    OpenedFolder result;
-    const fs::path normal = folder.lexically_normal();
-    if (!normal.is_absolute()) {
-        result.outcome = Failed(folder.string() + ": not an absolute path");
-        return result;
-    }
-    OwnedFd current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat currentStatus {};
-    if (!current || ::fstat(current.get(), &currentStatus) != 0) {
-        result.outcome = SystemFailure("/", errno);
-        return result;
-    }
-    fs::path walked = "/";
-    for (const fs::path& part : normal.relative_path()) {
-        const std::string& name = part.native();
-        if (name.empty() || name == ".") continue;
-        walked /= part;
-        if (name == "..") {
-            result.outcome = Failed(walked.string() + ": leaves the folder it names");
-            return result;
-        }
-        const bool trusted = OnlyRootChanges(currentStatus);
-        bool made = false;
-        struct stat entry {};
-        if (::fstatat(current.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-            const int error = errno;
-            if (error != ENOENT || !make) {
-                result.missing = error == ENOENT;
-                result.outcome = SystemFailure(walked, error);
-                return result;
-            }
-            if (::mkdirat(current.get(), name.c_str(), kUserFolderMode) == 0) {
-                made = true;
-            } else if (errno != EEXIST) {
-                result.outcome = SystemFailure(walked, errno);
-                return result;
-            }
-        } else if (S_ISLNK(entry.st_mode) && !trusted) {
-            result.outcome = Failed(walked.string() + " is a link; nothing is written through it");
-            return result;
-        }
-        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (trusted ? 0 : O_NOFOLLOW);
-        OwnedFd next(::openat(current.get(), name.c_str(), flags));
-        if (!next) {
-            const int error = errno;
-            result.outcome =
-                error == ELOOP
-                    ? Failed(walked.string() + " is a link; nothing is written through it")
-                : error == ENOTDIR ? Failed(walked.string() + " is not a folder")
-                                   : SystemFailure(walked, error);
-            return result;
-        }
-        struct stat nextStatus {};
-        if (::fstat(next.get(), &nextStatus) != 0) {
-            result.outcome = SystemFailure(walked, errno);
-            return result;
-        }
-        if (nextStatus.st_uid != 0 && nextStatus.st_uid != owner.userId) {
-            result.outcome =
-                Failed(walked.string() + " belongs to another user; nothing is written there");
-            return result;
-        }
-        if (made && nextStatus.st_uid == 0) {
-            if (::fchown(next.get(), owner.userId, owner.groupId) != 0) {
-                result.outcome = SystemFailure(walked, errno);
-                return result;
-            }
-            nextStatus.st_uid = owner.userId;
-        }
-        current = std::move(next);
-        currentStatus = nextStatus;
-    }
-    result.folder = std::move(current);
-    result.outcome.ok = true;
-    return result;
-}
-
-std::string RandomName(std::size_t length) {
-    std::string name(length, 'x');
-    unsigned char bytes[32] = {};
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::getrandom(bytes + got, length - got, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    for (std::size_t i = 0; i < length; ++i)
-        name[i] = kNameCharacters[bytes[i] % (sizeof kNameCharacters - 1)];
-    return name;
-}
-
-// Writes, hands over (when elevated) and flushes a file this process has just created.
-std::string FillNewFile(int fd, std::string_view bytes, const UserFileOwner& owner) {
-    const core::WriteAllResult written = core::WriteAll(fd, bytes);
-    if (written.error != 0)
-        return "write failed: " + std::generic_category().message(written.error);
-    if (!written.complete) return "write made no progress";
-    if (owner.active && ::fchown(fd, owner.userId, owner.groupId) != 0)
-        return "handing over failed: " + std::generic_category().message(errno);
-    if (::fsync(fd) != 0) return "fsync failed: " + std::generic_category().message(errno);
-    return {};
-}
-
-bool IsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
-}
-
-// The folder a new file goes into: walked as the user when elevated, opened plainly otherwise.
-OpenedFolder OpenFolderForNewFile(const fs::path& folder, const UserFileOwner& owner) {
-    if (owner.active) return OpenFolderForUser(folder, owner, false);
-    OpenedFolder opened;
-    opened.folder = OwnedFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    opened.outcome =
-        opened.folder ? UserFileOutcome{true, {}, folder} : SystemFailure(folder, errno);
-    return opened;
+UserFileOutcome FromReply(const fs::path& path, const HelperReply& reply) {
+    if (!reply.ok) return Failed(HelperFailureText(path.string(), reply));
+    return {true, {}, path};
 }
 
 // Creates a file under a fresh name from `makeName` in `folder`, never through a link and never
@@ -182,65 +60,29 @@ UserFileOutcome CreateFreshFile(int folder, const fs::path& shownFolder, std::ui
     return {true, {}, shownFolder / name};
 }
 
-// Fills and closes a file `CreateFreshFile` made; the failure's text, or empty.
-std::string FillAndCloseNewFile(OwnedFd& file, std::string_view bytes, const UserFileOwner& owner) {
-    std::string failure = FillNewFile(file.get(), bytes, owner);
-    if (failure.empty() && ::close(file.release()) != 0)
-        failure = "close failed: " + std::generic_category().message(errno);
-    return failure;
+// Fills, flushes and closes a file `CreateFreshFile` made; the failure's text, or empty.
+std::string FillAndCloseNewFile(OwnedFd& file, std::string_view bytes) {
+    const core::WriteAllResult written = core::WriteAll(file.get(), bytes);
+    if (written.error != 0)
+        return "write failed: " + std::generic_category().message(written.error);
+    if (!written.complete) return "write made no progress";
+    if (::fsync(file.get()) != 0) return "fsync failed: " + std::generic_category().message(errno);
+    if (::close(file.release()) != 0)
+        return "close failed: " + std::generic_category().message(errno);
+    return {};
 }
 
-// Hands the folder open at `top` and what lies below it to the owner, never through a link.
-void HandTreeBelow(OwnedFd top, const UserFileOwner& owner) {
-    struct stat topStatus {};
-    if (::fstat(top.get(), &topStatus) == 0 && topStatus.st_uid == 0) {
-        [[maybe_unused]] const int ignored = ::fchown(top.get(), owner.userId, owner.groupId);
+OpenedUserFile Opened(const fs::path& path, HelperReply reply) {
+    OpenedUserFile opened;
+    opened.missing = reply.error == ENOENT;
+    opened.error = reply.error;
+    opened.outcome = FromReply(path, reply);
+    opened.size = reply.size;
+    opened.fd = std::move(reply.fd);
+    if (opened.outcome.ok && !opened.fd) {
+        opened.outcome = Failed(path.string() + ": the user-side helper sent no file");
     }
-    // Only what root made is handed over: a file another user placed there keeps its owner.
-    const auto handOver = [&owner](int parent, const char* name) {
-        struct stat status {};
-        if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
-        if (status.st_uid == 0) {
-            [[maybe_unused]] const int ignored =
-                ::fchownat(parent, name, owner.userId, owner.groupId, AT_SYMLINK_NOFOLLOW);
-        }
-        return S_ISDIR(status.st_mode);
-    };
-    DIR* topDir = ::fdopendir(top.get());
-    if (topDir == nullptr) return;
-    top.release();
-    std::vector<DIR*> open{topDir};
-    while (!open.empty()) {
-        errno = 0;
-        const dirent* entry = ::readdir(open.back());
-        if (entry == nullptr) {
-            if (errno != 0) break;
-            ::closedir(open.back());
-            open.pop_back();
-            continue;
-        }
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        const int parent = ::dirfd(open.back());
-        // Lock files of running instances keep their owner.
-        if (fs::path(name).extension() == ".instance") {
-            struct stat status {};
-            if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-                !S_ISDIR(status.st_mode)) {
-                continue;
-            }
-        } else if (!handOver(parent, name)) {
-            continue;
-        }
-        const int child = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (child < 0) continue;
-        if (DIR* childDir = ::fdopendir(child)) {
-            open.push_back(childDir);
-        } else {
-            ::close(child);
-        }
-    }
-    for (DIR* dir : open) ::closedir(dir);
+    return opened;
 }
 
 }  // namespace
@@ -258,15 +100,13 @@ UserFileOutcome MakeFoldersForInvokingUser(const fs::path& folder, const UserFil
         if (error) return Failed(folder.string() + ": " + error.message());
         return {true, {}, folder};
     }
-    OpenedFolder opened = OpenFolderForUser(folder, owner, true);
-    opened.outcome.path = folder;
-    return opened.outcome;
+    return FromReply(folder, AskUserFileHelper(UserFileRequest::makeFolders, Whole(folder)));
 }
 
 UserFileOutcome WriteFileForInvokingUser(const fs::path& path, std::string_view bytes,
                                          std::uint32_t mode, const UserFileOwner& owner) {
     const std::string name = path.filename().native();
-    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
+    if (!IsPlainFileName(name)) return Failed(path.string() + ": not a file name");
     if (!owner.active) {
         std::error_code error;
         fs::create_directories(path.parent_path(), error);
@@ -277,42 +117,36 @@ UserFileOutcome WriteFileForInvokingUser(const fs::path& path, std::string_view 
         }
         return Failed(path.string() + ": " + (error ? error.message() : failure));
     }
-    OpenedFolder opened = OpenFolderForUser(path.parent_path(), owner, true);
-    if (!opened.outcome.ok) return opened.outcome;
-    const int folder = opened.folder.get();
-    std::string temporary;
-    OwnedFd file;
-    const UserFileOutcome created = CreateFreshFile(
-        folder, path.parent_path(), mode, [&] { return name + ".tmp." + RandomName(12); },
-        temporary, file);
-    if (!created.ok) return created;
-    std::string failure = FillAndCloseNewFile(file, bytes, owner);
-    if (failure.empty() && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
-        failure = "rename failed: " + std::generic_category().message(errno);
-    if (!failure.empty()) {
-        ::unlinkat(folder, temporary.c_str(), 0);
-        return Failed(path.string() + ": " + failure);
-    }
-    ::fsync(folder);
-    return {true, {}, path};
+    return FromReply(path, AskUserFileHelper(UserFileRequest::writeFile, Whole(path), {}, {}, mode,
+                                             kWriteReplace, 0, bytes));
 }
 
 UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::string_view prefix,
                                                std::string_view suffix, std::string_view bytes,
                                                std::uint32_t mode, const UserFileOwner& owner) {
-    const auto makeName = [&] { return std::string(prefix) + RandomName(6) + std::string(suffix); };
-    OpenedFolder opened = OpenFolderForNewFile(folder, owner);
-    if (!opened.outcome.ok) return opened.outcome;
-    const OwnedFd directory = std::move(opened.folder);
+    const auto makeName = [&] { return std::string(prefix) + RandomFileNamePart(6) + std::string(suffix); };
     // The random middle is letters and digits, so one name tells whether all would be plain.
-    if (const std::string sample = makeName(); !IsPlainName(sample))
+    if (const std::string sample = makeName(); !IsPlainFileName(sample))
         return Failed((folder / sample).string() + ": not a file name");
+    if (owner.active) {
+        const HelperReply reply =
+            AskUserFileHelper(UserFileRequest::writeFile, Whole(folder), prefix, suffix, mode,
+                              kWriteUniqueName, 0, bytes);
+        if (!reply.ok) return FromReply(folder, reply);
+        const std::string& name = reply.text;
+        if (!IsPlainFileName(name) || !name.starts_with(prefix) || !name.ends_with(suffix) ||
+            name.size() != prefix.size() + 6 + suffix.size())
+            return Failed(folder.string() + ": the user-side helper named an unexpected file");
+        return {true, {}, folder / name};
+    }
+    const OwnedFd directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory) return SystemFailure(folder, errno);
     std::string name;
     OwnedFd file;
     const UserFileOutcome created =
         CreateFreshFile(directory.get(), folder, mode, makeName, name, file);
     if (!created.ok) return created;
-    std::string failure = FillAndCloseNewFile(file, bytes, owner);
+    std::string failure = FillAndCloseNewFile(file, bytes);
     if (!failure.empty()) {
         ::unlinkat(directory.get(), name.c_str(), 0);
         return Failed((folder / name).string() + ": " + failure);
@@ -323,17 +157,21 @@ UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::stri
 UserFileOutcome PublishNewFileForInvokingUser(const fs::path& path, std::string_view bytes,
                                               std::uint32_t mode, const UserFileOwner& owner) {
     const std::string name = path.filename().native();
-    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
-    OpenedFolder opened = OpenFolderForNewFile(path.parent_path(), owner);
-    if (!opened.outcome.ok) return opened.outcome;
-    const OwnedFd directory = std::move(opened.folder);
+    if (!IsPlainFileName(name)) return Failed(path.string() + ": not a file name");
+    if (owner.active) {
+        return FromReply(path, AskUserFileHelper(UserFileRequest::writeFile, Whole(path), {}, {},
+                                                 mode, kWritePublishNew, 0, bytes));
+    }
+    const OwnedFd directory(
+        ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory) return SystemFailure(path.parent_path(), errno);
     std::string temporary;
     OwnedFd file;
     const UserFileOutcome created = CreateFreshFile(
         directory.get(), path.parent_path(), mode,
-        [&] { return "." + name + "." + RandomName(12) + ".tmp"; }, temporary, file);
+        [&] { return "." + name + "." + RandomFileNamePart(12) + ".tmp"; }, temporary, file);
     if (!created.ok) return created;
-    std::string failure = FillAndCloseNewFile(file, bytes, owner);
+    std::string failure = FillAndCloseNewFile(file, bytes);
     // The link fails on a taken name, so nothing there is ever replaced.
     if (failure.empty() &&
         ::linkat(directory.get(), temporary.c_str(), directory.get(), name.c_str(), 0) != 0)
@@ -346,6 +184,7 @@ UserFileOutcome PublishNewFileForInvokingUser(const fs::path& path, std::string_
 
 UserFolder::UserFolder(UserFolder&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
+      ok_(std::exchange(other.ok_, false)),
       missing_(other.missing_),
       outcome_(std::move(other.outcome_)) {}
 
@@ -353,6 +192,7 @@ UserFolder& UserFolder::operator=(UserFolder&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
+        ok_ = std::exchange(other.ok_, false);
         missing_ = other.missing_;
         outcome_ = std::move(other.outcome_);
     }
@@ -366,63 +206,224 @@ UserFolder::~UserFolder() {
 UserFolder UserFolder::Open(const fs::path& folder, bool make, const UserFileOwner& owner) {
     UserFolder result;
     if (owner.active) {
-        OpenedFolder opened = OpenFolderForUser(folder, owner, make);
-        result.missing_ = opened.missing;
-        result.outcome_ = std::move(opened.outcome);
-        result.fd_ = opened.folder.release();
-    } else {
-        std::error_code error;
-        if (make) fs::create_directories(folder, error);
-        if (error) {
-            result.outcome_ = Failed(folder.string() + ": " + error.message());
-            return result;
+        // The helper makes the folder or looks at it; nothing is held open on this side.
+        HelperReply reply =
+            make ? AskUserFileHelper(UserFileRequest::makeFolders, Whole(folder))
+                 : AskUserFileHelper(UserFileRequest::status, Whole(folder), {}, {}, 0,
+                                     kStatusFollow);
+        if (reply.ok && !make && !S_ISDIR(reply.mode)) {
+            reply.ok = false;
+            reply.error = ENOTDIR;
+            reply.message = std::generic_category().message(ENOTDIR);
         }
-        result.fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (result.fd_ < 0) {
-            result.missing_ = errno == ENOENT;
-            result.outcome_ = SystemFailure(folder, errno);
-            return result;
-        }
-        result.outcome_.ok = true;
+        result.missing_ = reply.error == ENOENT;
+        result.outcome_ = FromReply(folder, reply);
+        result.ok_ = result.outcome_.ok;
+        return result;
     }
+    std::error_code error;
+    if (make) fs::create_directories(folder, error);
+    if (error) {
+        result.outcome_ = Failed(folder.string() + ": " + error.message());
+        return result;
+    }
+    result.fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (result.fd_ < 0) {
+        result.missing_ = errno == ENOENT;
+        result.outcome_ = SystemFailure(folder, errno);
+        return result;
+    }
+    result.ok_ = true;
+    result.outcome_.ok = true;
     result.outcome_.path = folder;
     return result;
 }
 
-UserFileOutcome RemoveFileForInvokingUser(const fs::path& path, const UserFileOwner& owner) {
+OpenedUserFile OpenFileForReadingForInvokingUser(const fs::path& path, std::uint64_t maxBytes,
+                                                 const UserFileOwner& owner) {
+    if (owner.active) {
+        return Opened(path, AskUserFileHelper(UserFileRequest::openForReading, Whole(path), {}, {},
+                                              0, 0, maxBytes));
+    }
+    OpenedUserFile opened;
+    opened.fd = OwnedFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    int error = !opened.fd ? errno : ::fstat(opened.fd.get(), &status) != 0 ? errno : 0;
+    if (error == 0 && !S_ISREG(status.st_mode)) error = EINVAL;
+    if (error == 0 && maxBytes != 0 && static_cast<std::uint64_t>(status.st_size) > maxBytes)
+        error = EFBIG;
+    if (error != 0) {
+        opened.fd = OwnedFd();
+        opened.missing = error == ENOENT;
+        opened.error = error;
+        opened.outcome = SystemFailure(path, error);
+        return opened;
+    }
+    ::fcntl(opened.fd.get(), F_SETFL, ::fcntl(opened.fd.get(), F_GETFL) & ~O_NONBLOCK);
+    opened.size = static_cast<std::uint64_t>(status.st_size);
+    opened.outcome = {true, {}, path};
+    return opened;
+}
+
+core::FileReadResult ReadFileForInvokingUser(const fs::path& path, std::uint64_t maxBytes,
+                                             const UserFileOwner& owner) {
+    if (!owner.active) return core::ReadWholeFile(path, maxBytes);
+    core::FileReadResult result;
+    OpenedUserFile opened = OpenFileForReadingForInvokingUser(path, maxBytes, owner);
+    if (!opened.outcome.ok) {
+        result.status = opened.missing             ? core::FileReadStatus::missing
+                        : opened.error == EFBIG    ? core::FileReadStatus::tooLarge
+                        : opened.error == EINVAL   ? core::FileReadStatus::notRegularFile
+                                                   : core::FileReadStatus::readFailed;
+        result.failedStep = core::FileReadStep::open;
+        result.error = std::error_code(opened.error != 0 ? opened.error : EIO,
+                                       std::generic_category());
+        return result;
+    }
+    char chunk[16384];
+    while (true) {
+        const ssize_t n = ::read(opened.fd.get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.status = core::FileReadStatus::readFailed;
+            result.failedStep = core::FileReadStep::read;
+            result.error = std::error_code(errno, std::generic_category());
+            result.bytes.clear();
+            return result;
+        }
+        if (n == 0) break;
+        // The file grew past the cap after it was measured.
+        if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+            result.status = core::FileReadStatus::tooLarge;
+            result.bytes.clear();
+            return result;
+        }
+        result.bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    result.status = core::FileReadStatus::ok;
+    return result;
+}
+
+OpenedUserFile OpenFileForWritingForInvokingUser(const fs::path& path, std::uint32_t mode,
+                                                 std::uint32_t flags, const UserFileOwner& owner) {
+    if (owner.active) {
+        return Opened(path, AskUserFileHelper(UserFileRequest::openForWriting, Whole(path), {}, {},
+                                              mode, flags));
+    }
+    OpenedUserFile opened;
+    std::error_code made;
+    if ((flags & kOpenMakeFolders) != 0) fs::create_directories(path.parent_path(), made);
+    int openFlags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    openFlags |= (flags & kOpenReadWrite) != 0 ? O_RDWR : O_WRONLY;
+    openFlags |= (flags & kOpenExclusive) != 0 ? O_EXCL : O_TRUNC;
+    if (!made) opened.fd = OwnedFd(::open(path.c_str(), openFlags, mode));
+    if (!opened.fd) {
+        opened.outcome = made ? Failed(path.parent_path().string() + ": " + made.message())
+                              : SystemFailure(path, errno);
+        return opened;
+    }
+    opened.outcome = {true, {}, path};
+    return opened;
+}
+
+UserFileOutcome RenameForInvokingUser(const fs::path& from, const fs::path& to, bool noReplace,
+                                      const UserFileOwner& owner) {
+    if (owner.active) {
+        return FromReply(from, AskUserFileHelper(UserFileRequest::rename, Whole(from), Whole(to),
+                                                 {}, 0, noReplace ? kRenameNoReplace : 0));
+    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(),
+                    noReplace ? RENAME_NOREPLACE : 0) != 0)
+        return SystemFailure(from, errno);
+    return {true, {}, to};
+}
+
+std::optional<UserFileStatus> StatusForInvokingUser(const fs::path& path,
+                                                    const UserFileOwner& owner) {
+    if (owner.active) {
+        const HelperReply reply = AskUserFileHelper(UserFileRequest::status, Whole(path));
+        if (!reply.ok) return std::nullopt;
+        return UserFileStatus{reply.mode, reply.owner, reply.size};
+    }
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return UserFileStatus{status.st_mode, status.st_uid, static_cast<std::uint64_t>(status.st_size)};
+}
+
+UserFileOutcome RemoveFileForInvokingUser(const fs::path& path, const UserFileOwner& owner,
+                                          bool* removed) {
+    if (removed != nullptr) *removed = false;
     const fs::path normal = path.lexically_normal();
     const std::string name = normal.filename().native();
-    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
-    const UserFolder folder = UserFolder::Open(normal.parent_path(), false, owner);
-    if (!folder.ok()) return folder.missing() ? UserFileOutcome{true, {}, path} : folder.outcome();
+    if (!IsPlainFileName(name)) return Failed(path.string() + ": not a file name");
+    if (owner.active) {
+        const HelperReply reply = AskUserFileHelper(UserFileRequest::remove, Whole(normal));
+        if (reply.ok && removed != nullptr) *removed = reply.flags != 0;
+        if (reply.error == EISDIR) return Failed(path.string() + " is a folder; it is not removed");
+        return FromReply(path, reply);
+    }
     struct stat status {};
-    if (::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) return {true, {}, path};
+    if (::lstat(normal.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {true, {}, path};
         return SystemFailure(path, errno);
     }
     if (S_ISDIR(status.st_mode)) return Failed(path.string() + " is a folder; it is not removed");
-    // Without AT_REMOVEDIR unlinkat never removes a folder that replaced the file meanwhile.
-    if (::unlinkat(folder.fd(), name.c_str(), 0) != 0 && errno != ENOENT)
+    if (::unlink(normal.c_str()) != 0) {
+        if (errno == ENOENT) return {true, {}, path};
         return SystemFailure(path, errno);
+    }
+    if (removed != nullptr) *removed = true;
     return {true, {}, path};
+}
+
+std::optional<std::vector<UserFolderEntry>> ListEntriesForInvokingUser(const fs::path& folder,
+                                                                       std::uint64_t maxEntries) {
+    const HelperReply reply = AskUserFileHelper(UserFileRequest::list, Whole(folder), {}, {}, 0,
+                                                kListWithFolders, maxEntries);
+    if (!reply.ok) return std::nullopt;
+    std::vector<UserFolderEntry> entries;
+    std::size_t start = 0;
+    while (start < reply.text.size()) {
+        const std::size_t end = reply.text.find('\0', start);
+        if (end == std::string::npos) return std::nullopt;
+        UserFolderEntry entry{reply.text.substr(start, end - start), false};
+        start = end + 1;
+        if (entry.name.ends_with('/')) {
+            entry.name.pop_back();
+            entry.folder = true;
+        }
+        if (!IsPlainFileName(entry.name)) return std::nullopt;
+        entries.push_back(std::move(entry));
+    }
+    if (entries.size() > maxEntries) return std::nullopt;
+    return entries;
 }
 
 std::optional<std::vector<fs::path>> ListFilesForInvokingUser(const fs::path& folder,
                                                               std::uint64_t maxEntries,
                                                               const UserFileOwner& owner) {
-    UserFolder opened = UserFolder::Open(folder, false, owner);
-    if (!opened.ok()) {
-        if (opened.missing()) return std::vector<fs::path>{};
-        return std::nullopt;
-    }
-    const int listing = ::openat(opened.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return std::nullopt;
-    DIR* dir = ::fdopendir(listing);
-    if (dir == nullptr) {
-        ::close(listing);
-        return std::nullopt;
-    }
     std::vector<fs::path> files;
+    if (owner.active) {
+        const HelperReply reply =
+            AskUserFileHelper(UserFileRequest::list, Whole(folder), {}, {}, 0, 0, maxEntries);
+        if (!reply.ok) return std::nullopt;
+        std::size_t start = 0;
+        while (start < reply.text.size()) {
+            const std::size_t end = reply.text.find('\0', start);
+            if (end == std::string::npos) return std::nullopt;
+            const std::string name = reply.text.substr(start, end - start);
+            if (!IsPlainFileName(name)) return std::nullopt;
+            files.push_back(folder / name);
+            start = end + 1;
+        }
+        if (files.size() > maxEntries) return std::nullopt;
+        return files;
+    }
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        if (errno == ENOENT) return files;
+        return std::nullopt;
+    }
     std::uint64_t count = 0;
     bool failed = false;
     while (true) {
@@ -449,33 +450,12 @@ std::optional<std::vector<fs::path>> ListFilesForInvokingUser(const fs::path& fo
     return files;
 }
 
-UserFileOutcome HandTreeToInvokingUser(const fs::path& folder, const UserFileOwner& owner) {
-    if (!owner.active) return {true, {}, folder};
-    OpenedFolder opened = OpenFolderForUser(folder, owner, false);
-    if (!opened.outcome.ok) {
-        // Nothing there is nothing to hand back; a refused link on the way is a refusal.
-        if (opened.missing) return {true, {}, folder};
-        return opened.outcome;
-    }
-    HandTreeBelow(std::move(opened.folder), owner);
-    return {true, {}, folder};
-}
-
-void ChownToInvokingUser(const fs::path& path, const UserFileOwner& owner) {
-    if (!owner.active || path.empty()) return;
-    const fs::path normal = path.lexically_normal();
-    const std::string name = normal.filename().native();
-    if (!IsPlainName(name)) return;
-    OpenedFolder opened = OpenFolderForUser(normal.parent_path(), owner, false);
-    if (!opened.outcome.ok) return;
-    struct stat status {};
-    if (::fstatat(opened.folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return;
-    // Only what root made: a second name of a file elsewhere is not handed over with it.
-    const bool handable =
-        S_ISDIR(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink == 1);
-    if (status.st_uid != 0 || !handable) return;
-    [[maybe_unused]] const int ignored = ::fchownat(opened.folder.get(), name.c_str(), owner.userId,
-                                                    owner.groupId, AT_SYMLINK_NOFOLLOW);
+UserFileOutcome MoveToTrashForInvokingUser(const fs::path& path, const fs::path& dataHome,
+                                           const std::string& deletionDate) {
+    const HelperReply reply = AskUserFileHelper(UserFileRequest::trash, Whole(path),
+                                                Whole(dataHome), deletionDate);
+    if (!reply.ok) return FromReply(path, reply);
+    return {true, {}, fs::path(reply.text)};
 }
 
 }  // namespace kavo::host::linux_client

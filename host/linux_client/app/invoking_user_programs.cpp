@@ -12,6 +12,8 @@
 #include <cerrno>
 
 #include "core/io/write_all.h"
+#include "host/linux_client/app/elevated_environment.h"
+#include "host/linux_client/app/user_file_helper.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -21,6 +23,13 @@ constexpr const char* kDesktopUserDefaultPath = "/usr/local/bin:/usr/bin:/bin";
 bool PathExists(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0;
+}
+
+// A path under the user's home is looked at by the user-side helper while it runs: this
+// process makes no call by path there.
+bool UserPathExists(const std::string& path) {
+    if (!InvokingUserFileOwner().active || UserFileHelperProcessId() <= 0) return PathExists(path);
+    return AskUserFileHelper(UserFileRequest::status, path, {}, {}, 0, kStatusFollow).ok;
 }
 
 bool PresentAndNotEmpty(const std::optional<std::string>& value) {
@@ -141,7 +150,8 @@ DesktopSessionEnvironment CaptureDesktopSession(const InvokingUserInfo& user) {
     session.path = GetEnvironmentValue("PATH");
     session.display = GetEnvironmentValue("DISPLAY");
     session.waylandDisplay = GetEnvironmentValue("WAYLAND_DISPLAY");
-    session.xauthority = GetEnvironmentValue("XAUTHORITY");
+    // The user's own value: the process itself may use root's copy of the file.
+    session.xauthority = DesktopUserXauthority();
     session.lang = GetEnvironmentValue("LANG");
     session.currentDesktop = GetEnvironmentValue("XDG_CURRENT_DESKTOP");
     session.sessionType = GetEnvironmentValue("XDG_SESSION_TYPE");
@@ -149,7 +159,7 @@ DesktopSessionEnvironment CaptureDesktopSession(const InvokingUserInfo& user) {
     const std::string runtime = UserRuntimeDirectory(session.userId);
     session.runtimeDirectoryExists = PathExists(runtime);
     session.sessionBusSocketExists = PathExists(runtime + "/bus");
-    session.homeXauthorityExists = PathExists(HomeXauthority(session));
+    session.homeXauthorityExists = UserPathExists(HomeXauthority(session));
     return session;
 }
 

@@ -6,18 +6,19 @@
 
 #include "core/io/durable_files.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 
 namespace kavo::host::linux_client {
 
 std::filesystem::path BenchmarkHistoryFilePath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString folder = UserWritableLocation(QStandardPaths::AppConfigLocation);
     return std::filesystem::path(folder.toStdString()) / "benchmark-history.json";
 }
 
 BenchmarkHistoryStore::BenchmarkHistoryStore(std::filesystem::path file) : file_(std::move(file)) {
     try {
         // A file over the cap is never parsed; it is replaced at the next save.
-        core::FileReadResult read = core::ReadWholeFile(file_, core::kBenchmarkHistoryMaxBytes);
+        core::FileReadResult read = ReadFileForInvokingUser(file_, core::kBenchmarkHistoryMaxBytes);
         if (read.status == core::FileReadStatus::ok)
             history_ = core::ParseBenchmarkHistory(read.bytes);
     } catch (...) {
@@ -51,8 +52,7 @@ bool BenchmarkHistoryStore::Save() {
     try {
         const std::string text = core::SerializeBenchmarkHistory(history_);
         if (text.size() > core::kBenchmarkHistoryMaxBytes) return false;
-        // An elevated run writes without following links and hands the file to the desktop
-        // user before it takes the name, so the user's own history never becomes root's.
+        // An elevated run writes through the user-side helper, so the file is the user's.
         return WriteFileForInvokingUser(file_, text).ok;
     } catch (...) {
         return false;

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUuid>
 #include <QWidget>
 #include <algorithm>
@@ -30,6 +31,9 @@
 #include <utility>
 #include <vector>
 
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_history_table.h"
 #include "providers/owned_fd.h"
@@ -200,13 +204,36 @@ void DiskRun::Progress(const QString& text, double read, double write, double fr
 
 void DiskRun::Run() {
     // Everything below is named relative to the folder as it was opened here.
-    resources_.folder =
-        OwnedFd(::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    resources_.name = QFile::encodeName(QString::fromUtf8(kDiskTestPrefix) + nameTail_);
     struct statvfs figures {};
-    if (resources_.folder) RemoveStaleDiskTestFiles(resources_.folder.get());
-    if (!resources_.folder || ::fstatvfs(resources_.folder.get(), &figures) != 0) {
-        Fail(QWidget::tr("could not determine free space"));
-        return;
+    if (InvokingUserFileOwner().active) {
+        // Elevated, the user-side helper makes the file with the user's rights and hands it
+        // over; it loses its name at once, so no stale copy can be left to sweep.
+        const std::filesystem::path file =
+            std::filesystem::path(QFile::encodeName(folder_).toStdString()) /
+            resources_.name.toStdString();
+        OpenedUserFile made =
+            OpenFileForWritingForInvokingUser(file, 0600, kOpenExclusive | kOpenReadWrite);
+        if (!made.outcome.ok) {
+            Fail(QWidget::tr("the benchmark file could not be created (%1)")
+                     .arg(QString::fromStdString(made.outcome.message)));
+            return;
+        }
+        RemoveFileForInvokingUser(file);
+        resources_.fd = made.fd.release();
+        ::flock(resources_.fd, LOCK_EX | LOCK_NB);
+        if (::fstatvfs(resources_.fd, &figures) != 0) {
+            Fail(QWidget::tr("could not determine free space"));
+            return;
+        }
+    } else {
+        resources_.folder = OwnedFd(
+            ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (resources_.folder) RemoveStaleDiskTestFiles(resources_.folder.get());
+        if (!resources_.folder || ::fstatvfs(resources_.folder.get(), &figures) != 0) {
+            Fail(QWidget::tr("could not determine free space"));
+            return;
+        }
     }
     const std::uint64_t available =
         static_cast<std::uint64_t>(figures.f_bavail) * static_cast<std::uint64_t>(figures.f_frsize);
@@ -216,7 +243,6 @@ void DiskRun::Run() {
         return;
     }
 
-    resources_.name = QFile::encodeName(QString::fromUtf8(kDiskTestPrefix) + nameTail_);
     resources_.buffer = std::aligned_alloc(kDiskBufferAlignment, kDiskBlockBytes);
     if (resources_.buffer == nullptr) {
         Fail(QWidget::tr("out of memory"));
@@ -244,8 +270,10 @@ bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& 
     // so the run cannot truncate or remove a file it did not make, even when elevated.
     const int folder = resources_.folder.get();
     const char* name = resources_.name.constData();
-    resources_.fd =
-        ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Elevated, the file was made and unnamed already.
+    if (resources_.fd < 0)
+        resources_.fd =
+            ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (resources_.fd < 0) {
         const int error = errno;
         Fail(QWidget::tr("the benchmark file could not be created (%1)")
@@ -257,7 +285,7 @@ bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& 
     ::flock(resources_.fd, LOCK_EX | LOCK_NB);
     struct stat made {};
     struct stat named {};
-    if (::fstat(resources_.fd, &made) == 0 &&
+    if (folder >= 0 && ::fstat(resources_.fd, &made) == 0 &&
         ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == made.st_dev &&
         named.st_ino == made.st_ino)
         ::unlinkat(folder, name, 0);
@@ -375,7 +403,7 @@ DiskBenchmarkWidget::DiskBenchmarkWidget(BenchmarkHistoryStore& store, QWidget* 
     : ThreadedBenchmarkWidget(
           store, core::kBenchmarkDisk, QColor(26, 112, 36), {tr("Read"), tr("MB/sec"), true, 900},
           {tr("Write"), tr("MB/sec"), true, 900}, 1, QString(), parameters, parent),
-      folder_(QDir::homePath()) {
+      folder_(UserWritableLocation(QStandardPaths::HomeLocation)) {
     leftGauge_->setObjectName(QStringLiteral("DiskBenchmarkReadGauge"));
     rightGauge_->setObjectName(QStringLiteral("DiskBenchmarkWriteGauge"));
     auto* row = new QHBoxLayout;

@@ -2,12 +2,15 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstring>
 #include <utility>
 
 #include "core/text/ascii.h"
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/desktop/desktop_bus_pump.h"
 #include "host/linux_client/desktop/portal_names.h"
 #include "providers/dbus/sd_bus_binding.h"
@@ -109,8 +112,35 @@ std::optional<bool> PortalIniBool(const QString& text) {
     return !(lowered.isEmpty() || lowered == u"0" || lowered == u"false");
 }
 
-QString UserConfigFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+QString UserConfigFolder() { return UserWritableLocation(QStandardPaths::GenericConfigLocation); }
+
+// A desktop settings file is a few lines; a larger one is not read.
+constexpr std::uint64_t kUserIniLimit = 256 * 1024;
+
+// Elevated, the user's desktop files are read through the user-side helper, and the few keys
+// asked for are taken from the text here rather than by Qt's reader, which opens by path.
+std::optional<QString> ElevatedIniValue(const QString& path, const QString& key) {
+    const core::FileReadResult read =
+        ReadFileForInvokingUser(QFile::encodeName(path).toStdString(), kUserIniLimit);
+    if (read.status != core::FileReadStatus::ok) return std::nullopt;
+    const qsizetype slash = key.indexOf(u'/');
+    const QString group = slash < 0 ? QStringLiteral("General") : key.left(slash);
+    const QString name = slash < 0 ? key : key.mid(slash + 1);
+    QString current = QStringLiteral("General");
+    for (const QString& raw : QString::fromUtf8(read.bytes).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || current != group || line.left(equals).trimmed() != name) continue;
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -147,10 +177,17 @@ bool ReadPortalContrast() {
 std::optional<bool> ReadGtkPreferDarkTheme() {
     const QString folder = UserConfigFolder();
     if (folder.isEmpty()) return std::nullopt;
+    const QString key = QStringLiteral("Settings/gtk-application-prefer-dark-theme");
     for (const char* toolkit : {"gtk-4.0", "gtk-3.0"}) {
+        const QString path =
+            folder + u'/' + QLatin1StringView(toolkit) + QStringLiteral("/settings.ini");
+        if (InvokingUserFileOwner().active) {
+            if (const std::optional<QString> value = ElevatedIniValue(path, key))
+                return PortalIniBool(*value);
+            continue;
+        }
         QSettings ini(folder + u'/' + QLatin1StringView(toolkit) + QStringLiteral("/settings.ini"),
                       QSettings::IniFormat);
-        const QString key = QStringLiteral("Settings/gtk-application-prefer-dark-theme");
         if (ini.status() != QSettings::NoError || !ini.contains(key)) continue;
         return PortalIniBool(ini.value(key).toString());
     }
@@ -160,6 +197,8 @@ std::optional<bool> ReadGtkPreferDarkTheme() {
 QString ReadUserConfigIniValue(const QString& relativePath, const QString& key) {
     const QString folder = UserConfigFolder();
     if (folder.isEmpty()) return {};
+    if (InvokingUserFileOwner().active)
+        return ElevatedIniValue(folder + u'/' + relativePath, key).value_or(QString());
     QSettings ini(folder + u'/' + relativePath, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) return {};
     return ini.value(key).toString();

@@ -9,12 +9,18 @@
 #include <utility>
 
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 
 namespace kavo::host::linux_client {
 
 namespace ds = diskscan;
 
 namespace {
+
+core::FileReadResult ReadScanFileForUser(const std::filesystem::path& path,
+                                         std::uint64_t maxBytes) {
+    return ReadFileForInvokingUser(path, maxBytes);
+}
 
 bool WriteScanFileForUser(const std::filesystem::path& path, std::string_view bytes) {
     return WriteFileForInvokingUser(path, bytes, ds::kDiskScanFileMode).ok;
@@ -40,6 +46,7 @@ std::optional<std::string> RefuseScanFolderForUser(const std::filesystem::path& 
 ds::DiskScanStore ScanHistoryStore(std::filesystem::path folder) {
     ds::DiskScanStore store{std::move(folder)};
     if (InvokingUserFileOwner().active) {
+        store.readFile = &ReadScanFileForUser;
         store.writeFile = &WriteScanFileForUser;
         store.removeFile = &RemoveScanFileForUser;
         store.listFiles = &ListScanFilesForUser;
@@ -53,8 +60,7 @@ DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, std::filesystem::
 
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, ds::DiskScanStore store)
     : context_(context),
-      store_(std::move(store)),
-      handBack_([](const std::filesystem::path& folder) { HandTreeToInvokingUser(folder); }) {}
+      store_(std::move(store)) {}
 
 DiskScanHistoryClient::~DiskScanHistoryClient() { JoinRequests(); }
 
@@ -170,7 +176,7 @@ void DiskScanHistoryClient::JoinRequests() {
 }
 
 std::filesystem::path ScanHistoryFolder() {
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString location = UserWritableLocation(QStandardPaths::AppDataLocation);
     if (location.isEmpty()) return {};
     return std::filesystem::path(location.toStdString()) / "DiskScans";
 }

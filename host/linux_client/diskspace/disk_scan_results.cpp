@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/diskspace/disk_space_message_bar.h"
 #include "host/linux_client/format/value_texts.h"
@@ -235,7 +237,8 @@ void UpdateSkippedNotice(QWidget* omissionsRow, QLabel* omissionsNote, const Dis
     if (!omissionsRow) return;
     // The note belongs to finished results only: a running scan has not skipped for good.
     const std::optional<QString> text =
-        result && completed ? SkippedNoticeText(*result, IsRunningAsRoot(), QDir::homePath())
+        result && completed ? SkippedNoticeText(*result, IsRunningAsRoot(),
+                                                      UserWritableLocation(QStandardPaths::HomeLocation))
                             : std::nullopt;
     if (!text) {
         omissionsRow->hide();

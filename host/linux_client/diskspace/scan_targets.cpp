@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <array>
 #include <filesystem>
 #include <limits>
 #include <string_view>
 #include <unordered_set>
+
+#include "host/linux_client/app/user_folders.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -39,7 +42,7 @@ const QString& AllDisksTargetKey() {
 ScanTarget MakeHomeTarget() {
     return {HomeTargetKey(),
             QCoreApplication::translate("QObject", "Home"),
-            {QDir::homePath().toStdString()}};
+            {UserWritableLocation(QStandardPaths::HomeLocation).toStdString()}};
 }
 
 int FindScanTarget(const std::vector<ScanTarget>& targets, const QString& key) {

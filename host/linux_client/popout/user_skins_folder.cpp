@@ -19,8 +19,7 @@ QString PrepareUserSkinsFolder(QString* failure) {
         if (failure) *failure = QStringLiteral("no application data folder is known for skins");
         return {};
     }
-    // The folder may lie in the invoking user's tree: made through the folder walk, so a
-    // refused link stops here instead of being followed by a second, path-based attempt.
+    // Elevated, made by the user-side helper with the user's rights; a refusal stops here.
     const UserFileOutcome made =
         MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString());
     if (!made.ok) {

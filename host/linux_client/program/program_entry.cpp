@@ -29,6 +29,7 @@
 #include "host/linux_client/app/freed_memory.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/single_instance.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/appearance_probe.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
@@ -106,7 +107,7 @@ int ResetSettings(int argc, char** argv) {
     SetIdentity(*QCoreApplication::instance(), false);
     const std::filesystem::path target =
         std::filesystem::path(
-            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()) /
+            UserWritableLocation(QStandardPaths::AppConfigLocation).toStdString()) /
         "settings.json";
     bool removed = false;
     if (const std::optional<std::string> error = RemoveSettingsForInvokingUser(target, removed)) {
@@ -273,24 +274,14 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     }
     const bool languageRelaunch = arguments.contains(QStringLiteral("--language-relaunch"));
 
-    const auto handBack =
-        hooks.handBack ? hooks.handBack : [](const std::filesystem::path& folder) {
-            HandTreeToInvokingUser(folder);
-        };
-    std::vector<std::filesystem::path> folders;
     int status = 1;
     try {
         const QLocale locale = ChooseInterfaceLocale(
             language,
             std::filesystem::path(
-                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()) /
+                UserWritableLocation(QStandardPaths::AppConfigLocation).toStdString()) /
                 "settings.json");
         InstallTranslators(locale);
-
-        for (auto location : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation}) {
-            const QString folder = QStandardPaths::writableLocation(location);
-            if (!folder.isEmpty()) folders.emplace_back(folder.toStdString());
-        }
 
         std::unique_ptr<TaskManagerWindow> window =
             hooks.buildWindow ? hooks.buildWindow(options)
@@ -322,8 +313,6 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
             DefaultStartupFailure(message);
         status = 1;
     }
-    // Also after a failed start: the window may have written settings before it threw.
-    for (const auto& folder : folders) handBack(folder);
     coordinator.reset();
     return status;
 }

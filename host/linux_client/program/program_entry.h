@@ -19,10 +19,9 @@ namespace kavo::host::linux_client {
 
 class TaskManagerWindow;
 
-// What main lets a caller replace: tests build failing windows and count hand-backs.
+// What main lets a caller replace: tests build failing windows.
 struct ProgramHooks {
     std::function<std::unique_ptr<TaskManagerWindow>(const StartupOptions&)> buildWindow;
-    std::function<void(const std::filesystem::path&)> handBack;
     std::function<void(const QString& message)> showStartupFailure;
 };
 

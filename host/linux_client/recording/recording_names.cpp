@@ -1,8 +1,8 @@
 #include "host/linux_client/recording/recording_names.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
+
+#include "host/linux_client/app/invoking_user.h"
 
 namespace kavo::host::linux_client {
 
@@ -20,8 +20,9 @@ QString UniqueRecordingPath(const QString& baseName,
 }
 
 bool RecordingNameTaken(const QString& folder, const QString& fileName) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(folder + u'/' + fileName).constData(), &st) == 0;
+    // Elevated, the user-side helper looks: the folder is the user's.
+    return StatusForInvokingUser(QFile::encodeName(folder + u'/' + fileName).toStdString())
+        .has_value();
 }
 
 QString RecordingStampText(const QDateTime& now, std::int64_t elapsedSeconds) {

@@ -7,8 +7,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_file_helper.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -54,25 +56,36 @@ bool ScreenRecordingSession::Start(QString& error) {
     const WebmWriterOptions options{kSessionFrameWidth, kSessionFrameHeight,
                                     kSessionFramesPerSecond, kSessionBitrateKbps,
                                     RecordingEncoderThreads()};
-    // The file is made inside the folder as the walk reached it: a folder swapped for a link
-    // after it was checked is never followed, and an elevated run hands the file over by its
-    // descriptor.
+    // Elevated, the user-side helper makes the file as the user and hands its descriptor over:
+    // a link, a root-owned folder or a folder the user may not write stops it there. Otherwise
+    // the file is made inside the folder as it was opened.
     const std::filesystem::path file = QFile::encodeName(outputPath).toStdString();
     const UserFileOwner owner = InvokingUserFileOwner();
     const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
-    const UserFolder folder = UserFolder::Open(parent, false, owner);
-    if (!folder.ok()) {
-        // Elevated, the walk's sentence says which link or owner it refused.
-        error = owner.active ? QString::fromStdString(folder.outcome().message)
-                             : QStringLiteral("could not create ") + outputPath;
-        return false;
+    WebmWriterTarget target{-1, -1, file.filename().string(), file.string(), std::nullopt};
+    OpenedUserFile made;
+    UserFolder folder;
+    if (owner.active) {
+        made = OpenFileForWritingForInvokingUser(file, 0666, kOpenExclusive, owner);
+        if (!made.outcome.ok) {
+            error = QString::fromStdString(made.outcome.message);
+            return false;
+        }
+        target.file = made.fd.get();
+        madeForUser = true;
+    } else {
+        folder = UserFolder::Open(parent, false, owner);
+        if (!folder.ok()) {
+            error = QStringLiteral("could not create ") + outputPath;
+            return false;
+        }
+        target.folder = folder.fd();
     }
-    WebmWriterTarget target{folder.fd(), file.filename().string(), file.string(), std::nullopt};
-    if (owner.active) target.owner = WebmWriterTarget::Owner{owner.userId, owner.groupId};
     std::string openError;
     writer = WebmWriter::OpenIn(target, options, openError);
     if (!writer) {
         error = QString::fromStdString(openError);
+        RemoveFileMadeForUser();
         return false;
     }
     for (int i = 0; i < kFramePoolSize; ++i) {
@@ -225,7 +238,13 @@ ScreenRecordingSession::Outcome ScreenRecordingSession::FinishOutcome() {
     result.message = QString::fromStdString(writer->LastError());
     // A file cut off mid-write (a full disk, say) has no duration and only takes space.
     writer->Discard();
+    RemoveFileMadeForUser();
     return result;
+}
+
+void ScreenRecordingSession::RemoveFileMadeForUser() {
+    if (!std::exchange(madeForUser, false)) return;
+    RemoveFileForInvokingUser(QFile::encodeName(outputPath).toStdString());
 }
 
 void ScreenRecordingSession::EndEncoder() {

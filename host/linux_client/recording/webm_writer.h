@@ -27,6 +27,10 @@ struct WebmWriterTarget {
         gid_t groupId = 0;
     };
     int folder = -1;
+    // A file already made for the writer (by the user-side helper of an elevated run), written
+    // through a copy of this descriptor in place of one made in `folder`. Removing it when the
+    // recording is discarded is then the caller's.
+    int file = -1;
     std::string fileName;
     std::string path;
     std::optional<Owner> owner;

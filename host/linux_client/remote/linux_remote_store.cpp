@@ -40,39 +40,26 @@ struct CheckedDirectory {
 
 bool HandsToOwner(const RemoteStoreOwner& owner) { return owner.uid != ::geteuid(); }
 
-UserFileOwner WalkOwner(const RemoteStoreOwner& owner) { return {true, owner.uid, owner.gid}; }
+// Running for another account the folder lies in that account's tree: the user-side helper,
+// which runs as that account, looks at it and makes it, and this side holds nothing open there.
+bool ForUser(const RemoteStoreOwner& owner) { return HandsToOwner(owner); }
 
-// A folder held open is private when it is the owner's alone.
-PrivateDirectoryState StateOfHeldFolder(int fd, uid_t uid) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) return PrivateDirectoryState::failed;
-    if (!S_ISDIR(status.st_mode) || status.st_uid != uid || (status.st_mode & 077) != 0)
+UserFileOwner AsUser(const RemoteStoreOwner& owner) { return {true, owner.uid, owner.gid}; }
+
+PrivateDirectoryState StateForUser(const std::filesystem::path& directory,
+                                   const RemoteStoreOwner& owner) {
+    const std::optional<UserFileStatus> status = StatusForInvokingUser(directory, AsUser(owner));
+    if (!status) {
+        return UserFolder::Open(directory, false, AsUser(owner)).missing() ? PrivateDirectoryState::missing
+                                                            : PrivateDirectoryState::failed;
+    }
+    if (!S_ISDIR(status->mode) || status->owner != owner.uid || (status->mode & 077) != 0)
         return PrivateDirectoryState::insecure;
     return PrivateDirectoryState::isPrivate;
 }
 
-// Running for another account the folder lies in that account's tree, where any folder on the
-// way may be a link it placed: it is reached, and made when `make`, by the invoking user's
-// folder walk, which follows no such link and hands what it makes to the owner.
-CheckedDirectory OpenForOwner(const std::filesystem::path& directory, const RemoteStoreOwner& owner,
-                              bool make) {
-    CheckedDirectory checked;
-    UserFolder folder = UserFolder::Open(directory, make, WalkOwner(owner));
-    if (!folder.ok()) {
-        checked.state =
-            folder.missing() ? PrivateDirectoryState::missing : PrivateDirectoryState::failed;
-        return checked;
-    }
-    OwnedFd fd(::openat(folder.fd(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) return checked;
-    checked.state = StateOfHeldFolder(fd.get(), owner.uid);
-    if (checked.state == PrivateDirectoryState::isPrivate) checked.fd = std::move(fd);
-    return checked;
-}
-
 CheckedDirectory CheckPrivateDirectory(const std::filesystem::path& directory,
                                        const RemoteStoreOwner& owner) {
-    if (HandsToOwner(owner)) return OpenForOwner(directory, owner, false);
     CheckedDirectory checked;
     struct stat seen {};
     if (::lstat(directory.c_str(), &seen) != 0) {
@@ -104,7 +91,6 @@ bool MakeStoreFolder(const std::filesystem::path& path, mode_t mode) {
 
 CheckedDirectory EnsurePrivateDirectory(const std::filesystem::path& directory,
                                         const RemoteStoreOwner& owner) {
-    if (HandsToOwner(owner)) return OpenForOwner(directory, owner, true);
     std::filesystem::path built;
     for (const std::filesystem::path& part : directory.parent_path()) {
         built /= part;
@@ -219,6 +205,7 @@ LoadResult LinuxRemoteStore::Load() {
     const auto code = [](StoreLoadCode value) {
         return LoadResult{static_cast<std::int32_t>(value), {}};
     };
+    if (ForUser(owner_)) return LoadForUser();
     const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_);
     if (directory.state == PrivateDirectoryState::missing) return code(StoreLoadCode::missing);
     // An insecure folder is not told apart from an unreadable one here.
@@ -231,6 +218,33 @@ LoadResult LinuxRemoteStore::Load() {
         if (errno == ENOENT) return code(StoreLoadCode::missing);
         return code(errno == ELOOP ? StoreLoadCode::rejected : StoreLoadCode::failed);
     }
+    return ReadCheckedState(std::move(file));
+}
+
+LoadResult LinuxRemoteStore::LoadForUser() {
+    const auto code = [](StoreLoadCode value) {
+        return LoadResult{static_cast<std::int32_t>(value), {}};
+    };
+    const PrivateDirectoryState state = StateForUser(directory_, owner_);
+    if (state == PrivateDirectoryState::missing) return code(StoreLoadCode::missing);
+    if (state != PrivateDirectoryState::isPrivate) return code(StoreLoadCode::failed);
+    const std::filesystem::path path = directory_ / kStateFileName;
+    // A link at the name is a file this store did not write.
+    const std::optional<UserFileStatus> named = StatusForInvokingUser(path, AsUser(owner_));
+    if (!named) return code(StoreLoadCode::missing);
+    if (!S_ISREG(named->mode) || named->owner != owner_.uid) return code(StoreLoadCode::rejected);
+    OpenedUserFile opened = OpenFileForReadingForInvokingUser(path, 0, AsUser(owner_));
+    if (!opened.outcome.ok) {
+        if (opened.missing) return code(StoreLoadCode::missing);
+        return code(opened.error == EINVAL ? StoreLoadCode::rejected : StoreLoadCode::failed);
+    }
+    return ReadCheckedState(std::move(opened.fd));
+}
+
+LoadResult LinuxRemoteStore::ReadCheckedState(OwnedFd file) const {
+    const auto code = [](StoreLoadCode value) {
+        return LoadResult{static_cast<std::int32_t>(value), {}};
+    };
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return code(StoreLoadCode::failed);
     if (!S_ISREG(status.st_mode) || status.st_uid != owner_.uid ||
@@ -243,12 +257,24 @@ LoadResult LinuxRemoteStore::Load() {
 
 bool LinuxRemoteStore::Save(std::string_view bytes) {
     if (bytes.size() > kRemoteStateLimit) return false;
+    if (ForUser(owner_)) {
+        if (!MakeFoldersForInvokingUser(directory_, AsUser(owner_)).ok ||
+            StateForUser(directory_, owner_) != PrivateDirectoryState::isPrivate)
+            return false;
+        return WriteFileForInvokingUser(directory_ / kStateFileName, bytes, 0600, AsUser(owner_)).ok;
+    }
     const CheckedDirectory directory = EnsurePrivateDirectory(directory_, owner_);
     if (directory.state != PrivateDirectoryState::isPrivate) return false;
     return WriteStateAtomically(directory.fd.get(), bytes, owner_);
 }
 
 bool LinuxRemoteStore::Erase() {
+    if (ForUser(owner_)) {
+        const PrivateDirectoryState state = StateForUser(directory_, owner_);
+        if (state == PrivateDirectoryState::missing) return true;
+        return state == PrivateDirectoryState::isPrivate &&
+               RemoveFileForInvokingUser(directory_ / kStateFileName, AsUser(owner_)).ok;
+    }
     const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_);
     if (directory.state == PrivateDirectoryState::missing) return true;
     if (directory.state != PrivateDirectoryState::isPrivate) return false;

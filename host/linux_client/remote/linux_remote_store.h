@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/remote/server_interfaces.h"
+#include "providers/owned_fd.h"
 
 // Keeps the remote server's state document in "remote-state.json" inside a folder only one
 // account may enter. A file the store would not have written itself (a link, another owner,
@@ -35,6 +36,11 @@ class LinuxRemoteStore final : public core::remote::ServerStateStore {
     bool Erase() override;
 
   private:
+    // Elevated, for the desktop user: through the user-side helper.
+    core::remote::LoadResult LoadForUser();
+    // Checks and reads a state file opened for reading.
+    core::remote::LoadResult ReadCheckedState(providers::OwnedFd file) const;
+
     std::filesystem::path directory_;
     RemoteStoreOwner owner_;
 };

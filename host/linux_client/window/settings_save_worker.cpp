@@ -6,6 +6,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -139,7 +140,7 @@ void TaskManagerWindow::ShowSettingsSaveFailure(const QString& message) {
 }
 
 void TaskManagerWindow::LoadWindowSettings() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString folder = UserWritableLocation(QStandardPaths::AppConfigLocation);
     MakeFoldersForInvokingUser(folder.toStdString());
     settingsPath_ = std::filesystem::path(folder.toStdString()) / "settings.json";
 

@@ -9,6 +9,7 @@
 #include "core/flight/flight_trace_json.h"
 #include "core/flight/flight_trace_validation.h"
 #include "host/diskscan/civil_date_time.h"
+#include "host/linux_client/app/user_folders.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -25,7 +26,7 @@ std::optional<int> FlightDigits(std::string_view text, std::size_t at, std::size
 }  // namespace
 
 QString FlightRecordingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+    return UserWritableLocation(QStandardPaths::DocumentsLocation) +
            QStringLiteral("/KAVO");
 }
 
@@ -81,10 +82,11 @@ FlightSaveOutcome SaveTraceInFolder(const core::FlightTrace& trace,
                                     const std::filesystem::path& folder, std::string_view stem,
                                     const UserFileOwner& owner) {
     FlightSaveOutcome outcome;
-    // Every folder made on the way, from the top down, goes to the desktop user: an elevated
-    // run that made ~/Documents as root would leave the user unable to write there.
-    if (!MakeFoldersForInvokingUser(folder, owner).ok) {
+    // Elevated, the user-side helper makes the folders, so each one is the user's and a
+    // folder the user may not write is refused with its path.
+    if (const UserFileOutcome made = MakeFoldersForInvokingUser(folder, owner); !made.ok) {
         outcome.error = QObject::tr("The recording folder could not be created.").toStdString();
+        if (!made.message.empty()) *outcome.error += " " + made.message;
         return outcome;
     }
     outcome.path = core::BuildTraceFilePath(folder, stem);
@@ -92,8 +94,7 @@ FlightSaveOutcome SaveTraceInFolder(const core::FlightTrace& trace,
         outcome.error = core::SaveFlightTrace(trace, outcome.path);
         return outcome;
     }
-    // Elevated, the file is written through the folder opened without following the user's
-    // links, and belongs to the user before it takes its name.
+    // Elevated, the user-side helper publishes the file under its new name, as the user.
     if (std::optional<std::string> invalid = core::ValidateFlightTrace(trace)) {
         outcome.error = std::move(invalid);
         return outcome;

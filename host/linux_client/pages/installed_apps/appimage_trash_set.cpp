@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "core/io/write_all.h"
+#include "host/linux_client/app/user_folders.h"
 #include "providers/apps/desktop_entry_attribution.h"
 #include "providers/apps/desktop_entry_census.h"
 
@@ -194,8 +195,8 @@ TrashMover CurrentTrashMover() {
     mover.asInvokingUser = true;
     mover.user = InvokingUser();
     mover.groups = InvokingUserGroups(mover.user);
-    mover.dataHome =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    // The user's data folder: the process's own is root's in an elevated run.
+    mover.dataHome = UserWritableLocation(QStandardPaths::GenericDataLocation).toStdString();
     return mover;
 }
 

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <vector>
 
 #include "core/io/durable_files.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -100,7 +102,13 @@ QString UserAutostartDirectory(const QByteArray& xdgConfigHome, const QString& h
 }
 
 AutostartToggleEnvironment CurrentAutostartToggleEnvironment() {
-    return {qgetenv("XDG_CONFIG_HOME"), QDir::homePath(), InvokingUserFileOwner()};
+    const UserFileOwner owner = InvokingUserFileOwner();
+    // Elevated, the process's own HOME and XDG_CONFIG_HOME are root's.
+    if (owner.active) {
+        return {QFile::encodeName(UserWritableLocation(QStandardPaths::GenericConfigLocation)),
+                UserWritableLocation(QStandardPaths::HomeLocation), owner};
+    }
+    return {qgetenv("XDG_CONFIG_HOME"), QDir::homePath(), owner};
 }
 
 core::StartupState ToggledStartupState(core::StartupState state) {
@@ -124,23 +132,26 @@ UserFileOutcome ToggleAutostartEntry(const core::StartupItemSnapshot& item,
         target = std::filesystem::path(directory.toStdString()) / item.entryName;
     }
 
-    QFile file(QString::fromStdString(source.string()));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return failed(source.string() + ": " + file.errorString().toStdString());
-    const auto tooLarge = [&] {
+    // Elevated, the entry is read through the user-side helper, with the user's rights.
+    const core::FileReadResult read =
+        ReadFileForInvokingUser(source, kAutostartEntryLimit, environment.owner);
+    if (read.status == core::FileReadStatus::tooLarge)
         return failed(source.string() + ": larger than an autostart entry may be");
-    };
-    const qint64 size = file.size();
-    if (size < 0 || std::uint64_t(size) > kAutostartEntryLimit) return tooLarge();
-    const QByteArray bytes = file.read(qint64(kAutostartEntryLimit) + 1);
-    if (std::size_t(bytes.size()) > kAutostartEntryLimit) return tooLarge();
-    file.close();
+    if (read.status == core::FileReadStatus::notRegularFile)
+        return failed(source.string() + ": not a regular file");
+    if (read.status != core::FileReadStatus::ok) {
+        const std::error_code error = read.status == core::FileReadStatus::missing
+                                          ? std::make_error_code(std::errc::no_such_file_or_directory)
+                                          : read.error;
+        return failed(source.string() + ": " + error.message());
+    }
+    const std::string& bytes = read.bytes;
 
     const AutostartRewrite rewrite = RewriteAutostartEntry(
-        std::string_view(bytes.constData(), std::size_t(bytes.size())), enable);
+        std::string_view(bytes), enable);
     if (!rewrite.ok) return failed(source.string() + ": no [Desktop Entry] group");
-    // The user's folders are made, and the edited copy written, only where no link the user
-    // could have placed leads elsewhere: an elevated run must not rewrite a machine entry.
+    // Elevated, the user-side helper makes the folders and writes the copy as the user, so a
+    // link the user placed leads only where the user may write anyway.
     return WriteFileForInvokingUser(target, rewrite.text, kAutostartEntryMode, environment.owner);
 }
 

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <string_view>
 
+#include "host/linux_client/app/user_folders.h"
 #include "kavo/build_identity.h"
 
 namespace kavo::host::linux_client {
@@ -51,17 +52,17 @@ QByteArray SystemInfoExportContents(const QStringList& bodyLines, const QDateTim
 }
 
 QString SystemInfoExportProposedPath() {
-    // The environment of an elevated run already describes the desktop user.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    // The desktop user's folders, also in an elevated run.
+    QString folder = UserWritableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = UserWritableLocation(QStandardPaths::HomeLocation);
     return folder + QStringLiteral("/KAVO-system-info.txt");
 }
 
 QString WriteSystemInfoExport(const QString& path, const QByteArray& bytes,
                               const UserFileOwner& owner) {
-    // Elevated, the save must neither follow a link the user may have put at the path or on
-    // the way to it, nor leave a root-owned file in the user's folder; the save file would do
-    // both.
+    // Elevated, the user-side helper writes the file with the user's rights; the save file
+    // would write it as root.
     if (owner.active) {
         const UserFileOutcome written = WriteFileForInvokingUser(
             QFileInfo(path).absoluteFilePath().toStdString(),

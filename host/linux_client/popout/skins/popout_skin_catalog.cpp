@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
@@ -10,25 +11,36 @@
 #include "core/skin/popout_skin_reader.h"
 #include "core/text/ascii.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/popout/skins/skin_files.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
 constexpr int kMaxFolderEntries = 64;
+// What the user-side helper lists of a user's skin folder at most; more fails the listing.
+constexpr std::uint64_t kMaxListedEntries = 4096;
 
-bool HasSkinSuffix(const QFileInfo& entry) {
-    const QByteArray suffix = entry.suffix().toUtf8();
+// A listed entry of a skin folder.
+struct SkinFolderEntry {
+    QString path;
+    QString name;
+    bool folder = false;
+    bool link = false;
+};
+
+bool HasSkinSuffix(const QString& name) {
+    const QByteArray suffix = QFileInfo(name).suffix().toUtf8();
     const std::string_view text(suffix.constData(), std::size_t(suffix.size()));
     return core::EqualsIgnoringAsciiCase(text, "kavoskin") ||
            core::EqualsIgnoringAsciiCase(text, "json");
 }
 
 // Loads one entry of a skin folder; the problem text when it fails or loses a picture.
-QString LoadEntry(const QFileInfo& entry, std::set<std::string>& usedIds,
+QString LoadEntry(const SkinFolderEntry& entry, std::set<std::string>& usedIds,
                   std::vector<LinuxPopoutSkin>& skins, bool picturesAllowed) {
-    const bool folderSkin = entry.isDir();
-    const QString path = entry.filePath();
+    const bool folderSkin = entry.folder;
+    const QString& path = entry.path;
     const auto document = ReadSkinFile(folderSkin ? path + QStringLiteral("/skin.json") : path,
                                        qint64(core::kPopoutSkinDocumentMaxBytes));
     if (!document) {
@@ -84,11 +96,10 @@ std::string NormalizePopoutSkinId(std::string_view id) {
 }
 
 QString UserSkinFolder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString data = UserWritableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty()) return {};
     const QString folder = data + QStringLiteral("/Skins");
-    // Elevated, the data location lies in the user's tree: the folders are made one by one
-    // from their parents, never through a link the user placed, and handed to the user.
+    // Elevated, the user-side helper makes the folders as the user.
     MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString());
     return folder;
 }
@@ -114,16 +125,32 @@ void LoadPopoutSkinFolder(const QString& folder, std::set<std::string>& usedIds,
     // An empty path would name the working folder.
     if (folder.isEmpty()) return;
     const bool resource = folder.startsWith(u':');
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable,
-                                   QDir::Name | QDir::IgnoreCase);
-    const qsizetype examined = std::min<qsizetype>(entries.size(), kMaxFolderEntries);
-    for (qsizetype index = 0; index < examined; ++index) {
-        const QFileInfo& entry = entries[index];
-        if (!resource && entry.isSymLink()) continue;
-        if (!HasSkinSuffix(entry)) continue;
+    std::vector<SkinFolderEntry> entries;
+    if (!resource && InvokingUserFileOwner().active) {
+        // Elevated, the user's folder is listed by the user-side helper, which leaves links out.
+        const auto listed =
+            ListEntriesForInvokingUser(QFile::encodeName(folder).toStdString(), kMaxListedEntries);
+        for (const UserFolderEntry& entry : listed.value_or(std::vector<UserFolderEntry>{})) {
+            const QString name = QFile::decodeName(entry.name.c_str());
+            entries.push_back({folder + u'/' + name, name, entry.folder});
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        });
+    } else {
+        const QFileInfoList infos = QDir(folder).entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable,
+            QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& info : infos)
+            entries.push_back({info.filePath(), info.fileName(), info.isDir(), info.isSymLink()});
+    }
+    const std::size_t examined = std::min<std::size_t>(entries.size(), kMaxFolderEntries);
+    for (std::size_t index = 0; index < examined; ++index) {
+        const SkinFolderEntry& entry = entries[index];
+        if (!resource && entry.link) continue;
+        if (!HasSkinSuffix(entry.name)) continue;
         const QString problem = LoadEntry(entry, usedIds, skins, picturesAllowed);
-        if (!problem.isEmpty() && problems != nullptr) problems->append(entry.fileName() + problem);
+        if (!problem.isEmpty() && problems != nullptr) problems->append(entry.name + problem);
     }
 }
 

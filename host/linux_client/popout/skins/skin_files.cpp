@@ -1,5 +1,7 @@
 #include "host/linux_client/popout/skins/skin_files.h"
 
+#include "host/linux_client/app/invoking_user.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,8 +86,15 @@ std::optional<QByteArray> ReadResourceFile(const QString& path, qint64 cap) {
 std::optional<QByteArray> ReadSkinFile(const QString& path, qint64 cap) {
     if (path.startsWith(u':')) return ReadResourceFile(path, cap);
     const QByteArray local = QFile::encodeName(path);
-    const Descriptor file(
-        ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    // Elevated, the user's skins are opened by the user-side helper, as the user.
+    OpenedUserFile opened;
+    if (const UserFileOwner owner = InvokingUserFileOwner(); owner.active) {
+        opened = OpenFileForReadingForInvokingUser(local.toStdString(), std::uint64_t(cap), owner);
+        if (!opened.outcome.ok) return std::nullopt;
+    }
+    const Descriptor file(opened.fd ? opened.fd.release()
+                                    : ::open(local.constData(),
+                                             O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0) return std::nullopt;
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||

@@ -366,11 +366,15 @@ extern "C" __attribute__((visibility("default"))) WebmEncoder* kavo_open_webm_en
     // moment ago, and a file or link that appeared since must neither be overwritten nor
     // followed (the program may run elevated).
     encoder->fileName = target.fileName;
-    encoder->folderFd = ::fcntl(target.folder, F_DUPFD_CLOEXEC, 0);
+    if (target.file >= 0) {
+        encoder->fd = ::fcntl(target.file, F_DUPFD_CLOEXEC, 0);
+    } else {
+        encoder->folderFd = ::fcntl(target.folder, F_DUPFD_CLOEXEC, 0);
+    }
     const bool plainName = !encoder->fileName.empty() && encoder->fileName != "." &&
                            encoder->fileName != ".." &&
                            encoder->fileName.find('/') == std::string::npos;
-    if (encoder->folderFd >= 0 && plainName)
+    if (target.file < 0 && encoder->folderFd >= 0 && plainName)
         encoder->fd = ::openat(encoder->folderFd, encoder->fileName.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     struct stat st {};

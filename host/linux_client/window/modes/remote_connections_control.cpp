@@ -14,6 +14,7 @@
 #include "core/engine/update_speed.h"
 #include "host/linux_client/app/computer_display_name.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/remote/linux_remote_server.h"
 #include "host/linux_client/remote/linux_remote_text.h"
 #include "host/linux_client/remote/remote_viewer_indicator.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr const char* kProgramVersion = "1.1.1";
 
 std::filesystem::path RemoteStateDirectory() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString data = UserWritableLocation(QStandardPaths::AppDataLocation);
     return std::filesystem::path(data.toStdString()) / "remote";
 }
 

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/recording/recorded_paint_watch.h"
 #include "host/linux_client/recording/recording_countdown.h"
 #include "host/linux_client/recording/recording_names.h"
@@ -174,7 +175,7 @@ RecordingFrameLayout LayOutRecordingFrame(const QRect& frame, int stripHeight, Q
 }
 
 QString RecordingFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = UserWritableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) return {};
     return documents + QStringLiteral("/KAVO");
 }
@@ -269,14 +270,15 @@ void ScreenRecordingControl::BeginCountdown(RecordingTarget target) {
 bool ScreenRecordingControl::Begin(RecordingTarget target) {
     if (session_ || !TargetPage(target)) return false;
     const QString folder = RecordingFolder();
-    // Made as the desktop user's when elevated, never through a link the user could have placed.
+    // Made by the desktop user when elevated, with the user's own rights.
     const UserFileOutcome made =
         folder.isEmpty() ? UserFileOutcome{} : MakeFoldersForInvokingUser(LocalPath(folder));
     if (!made.ok) {
-        Warn(QMainWindow::tr("The recording folder could not be created."));
+        QString text = QMainWindow::tr("The recording folder could not be created.");
+        if (!made.message.empty()) text += u' ' + QString::fromStdString(made.message);
+        Warn(text);
         return false;
     }
-    ChownToInvokingUser(LocalPath(folder));
     const QString name = UniqueRecordingPath(
         RecordingBaseName(QDateTime::currentDateTime()),
         [&folder](const QString& candidate) { return RecordingNameTaken(folder, candidate); });
@@ -366,7 +368,6 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
     signalRelay_.reset();
     QObject::disconnect(sessionEnd_);
     const bool quit = std::exchange(quitWhenFinished_, false);
-    ChownToInvokingUser(LocalPath(path));
     // Called from inside the session's own timer: it goes once that has returned.
     if (session_) session_.release()->deleteLater();
     EndWatching();
@@ -377,7 +378,9 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
                                       .arg(QFileInfo(path).fileName())
                                 : message;
     if (links_.options.recordTarget) {
-        const qint64 size = saved ? QFileInfo(path).size() : 0;
+        const std::optional<UserFileStatus> status =
+            saved ? StatusForInvokingUser(LocalPath(path)) : std::nullopt;
+        const qint64 size = status ? qint64(status->size) : 0;
         if (!saved)
             Warn(failure);
         else if (size <= kSmallestUsefulRecording)
@@ -401,7 +404,7 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
 
 void ScreenRecordingControl::ShowSavedNotice(const QString& path) {
     const QFileInfo file(path);
-    const QString folder = RecordingFolderForNotice(file.absolutePath(), QDir::homePath());
+    const QString folder = RecordingFolderForNotice(file.absolutePath(), UserWritableLocation(QStandardPaths::HomeLocation));
     std::unique_ptr<QMessageBox> box =
         PlainMessageBox(links_.window, QMessageBox::Information, QMainWindow::tr("Recording saved"),
                         QMainWindow::tr("%1 was saved to %2.").arg(file.fileName(), folder), {});
@@ -438,7 +441,6 @@ void ScreenRecordingControl::StopForShutdown() {
     quitWhenFinished_ = false;
     if (session_) {
         session_->Abort();
-        ChownToInvokingUser(LocalPath(outputPath_));
         session_.reset();
         EndWatching();
         finishing_ = false;

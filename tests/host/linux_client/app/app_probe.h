@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QProcess>
@@ -91,6 +92,24 @@ inline std::map<std::string, std::string> NssHomesEnvironment(
     return {{"LD_PRELOAD", kNssWrapperLibrary},
             {"NSS_WRAPPER_PASSWD", passwd.string()},
             {"NSS_WRAPPER_GROUP", group.string()}};
+}
+
+// An elevated run for nobody as sudo starts one that keeps HOME: nss_wrapper's users with the
+// given homes, SUDO_UID, and HOME the user's.
+inline std::map<std::string, std::string> SudoForNobodyEnvironment(
+    const test_support::ScratchDir& scratch, const std::filesystem::path& rootHome,
+    const std::filesystem::path& userHome) {
+    std::map<std::string, std::string> set = NssHomesEnvironment(scratch, rootHome, userHome);
+    set["SUDO_UID"] = "65534";
+    set["HOME"] = userHome.string();
+    return set;
+}
+
+// Whatever exists below `root`, links and temporaries included, belongs to `owner`.
+inline void ExpectTreeOwnedBy(const std::filesystem::path& root, uid_t owner,
+                              const std::string& what) {
+    for (const auto& [path, state] : StateOf(root))
+        EXPECT_EQ(std::get<1>(state), owner) << what << ": " << path;
 }
 
 // Users for nss_wrapper: root, and three users in 64, 100 and 70001 groups (primary included).

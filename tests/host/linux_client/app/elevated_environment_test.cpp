@@ -1,9 +1,17 @@
 #include "host/linux_client/app/elevated_environment.h"
+#include "host/linux_client/app/root_private_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -71,9 +79,56 @@ TEST(ElevatedEnvironmentTest, OnlyAnElevatedRunIsAdjusted) {
     auto elevated = rootish;
     elevated["SUDO_UID"] = "65534";
     const auto run = RunProbe({QStringLiteral("adjust-env")}, elevated, noBus);
-    EXPECT_NE(run.out.find("HOME=/nonexistent\nXDG_CONFIG_HOME unset\n"), std::string::npos)
+    // Root's world: its own home and XDG homes, never the user's.
+    const std::string rootHome = RootHomeDirectory();
+    const std::string home = IsRootPrivateFolder(rootHome) ? rootHome : std::string();
+    const std::string homeLine = run.out.substr(0, run.out.find('\n'));
+    if (!home.empty()) {
+        EXPECT_EQ(homeLine, "HOME=" + home);
+    } else {
+        EXPECT_EQ(homeLine.rfind("HOME=/tmp/kavo-root-home-", 0), 0u) << run.out;
+    }
+    const std::string shown = homeLine.substr(5);
+    EXPECT_NE(run.out.find("XDG_CONFIG_HOME=" + shown + "/.config\nXDG_DATA_HOME=" + shown +
+                           "/.local/share\nXDG_CACHE_HOME=" + shown + "/.cache\nXDG_STATE_HOME=" +
+                           shown + "/.local/state\n"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("DBUS_SESSION_BUS_ADDRESS=disabled:\n"), std::string::npos);
+}
+
+// The process reads root's copy of the user's X authority file; a program run as the user gets
+// the user's own file, whether XAUTHORITY named it or the home holds it.
+TEST(ElevatedEnvironmentTest, ProgramsRunAsTheUserGetTheUsersXauthority) {
+    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+    test_support::ScratchDir scratch;
+    ::chmod(scratch.path().c_str(), 0755);
+    const std::filesystem::path home = scratch / "home";
+    const std::filesystem::path rootHome = scratch / "roothome";
+    std::filesystem::create_directories(rootHome);
+    ::chmod(rootHome.c_str(), 0700);
+    const std::filesystem::path file = scratch.Write("home/.Xauthority", "key");
+    test_support::HandToUnprivileged(home);
+    test_support::HandToUnprivileged(file);
+    std::map<std::string, std::string> set =
+        testing_probe::NssHomesEnvironment(scratch, rootHome, home);
+    set["SUDO_UID"] = "65534";
+    const std::string userLines =
+        "user HOME=" + home.string() + "\nuser XAUTHORITY=" + file.string() + "\n";
+    for (const bool named : {true, false}) {
+        if (named) set["XAUTHORITY"] = file.string();
+        const auto run = testing_probe::RunProbe(
+            {QStringLiteral("desktop-session")}, set,
+            named ? QStringList{} : QStringList{QStringLiteral("XAUTHORITY")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string own = run.out.substr(0, run.out.find('\n'));
+        EXPECT_TRUE(own.starts_with("XAUTHORITY=" + rootHome.string() + "/") ||
+                    own.starts_with("XAUTHORITY=/tmp/kavo-root-home-"))
+            << named << "\n" << run.out;
+        EXPECT_NE(run.out.find(userLines), std::string::npos) << named << "\n" << run.out;
+        // Root's copy goes with the program.
+        EXPECT_FALSE(std::filesystem::exists(own.substr(own.find('=') + 1))) << own;
+    }
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ using testing_probe::StateOf;
 using testing_probe::TreeState;
 
 constexpr uid_t kUser = test_support::kNobody;
-constexpr char kLinkRefused[] = " is a link; nothing is written through it";
 // Saved scan number 1, the oldest, as the probe numbers them.
 constexpr char kFirstScan[] = "00000001-0000-4000-8000-000000000001.json";
 
@@ -47,15 +46,6 @@ struct Writer {
     bool needsFolder = false;
     mode_t fileMode = 0;
 };
-
-std::string FontCacheHeader() {
-    std::string bytes(8, '\0');
-    const std::uint32_t magic = 0xFC02FC04u;
-    const std::int32_t version = 9;
-    std::memcpy(bytes.data(), &magic, 4);
-    std::memcpy(bytes.data() + 4, &version, 4);
-    return bytes;
-}
 
 QStringList Args(std::initializer_list<std::string> parts) {
     QStringList list;
@@ -134,8 +124,6 @@ const Writer kWriters[] = {
          return Args({"capture", home / "Pictures/sub/c.png"});
      },
      "Pictures", "Pictures/sub", "c.png", "written=1", nullptr, false, true},
-    {"font cache", [](const fs::path&, const fs::path&) { return Args({"font-guard"}); },
-     ".cache/KAVO", ".cache/KAVO/font-cache", nullptr, "XDG_CACHE_HOME"},
 };
 
 enum class Plant { nothing, parentLink, folderLink, fileLink };
@@ -169,6 +157,8 @@ class ElevatedWritersTest : public ::testing::Test {
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
         ::chmod(scratch_.path().c_str(), 0755);
+        fs::create_directories(roothome_);
+        ::chmod(roothome_.c_str(), 0700);
         scratch_.Write("machine/x.desktop", "[Desktop Entry]\nName=X\nExec=true\n");
     }
 
@@ -201,10 +191,6 @@ class ElevatedWritersTest : public ::testing::Test {
                         fs::permissions(at, fs::perms::owner_all, error);
                 };
                 // The user's own setup of an ordinary home.
-                if (std::string(writer.name) == "font cache") {
-                    makeFolder(home_ / ".cache/fontconfig");
-                    std::ofstream(home_ / ".cache/fontconfig/abc.cache-7") << FontCacheHeader();
-                }
                 switch (plant) {
                     case Plant::nothing:
                         makeFolder(writer.needsFolder || writer.removes ? folder : parent);
@@ -232,14 +218,19 @@ class ElevatedWritersTest : public ::testing::Test {
 
     testing_probe::ProbeRun RunElevated(const Writer& writer) {
         return RunProbe(writer.arguments(home_, scratch_.path()),
-                        {{"SUDO_UID", "65534"}, {"HOME", home_.string()}},
+                        testing_probe::SudoForNobodyEnvironment(scratch_, roothome_, home_),
                         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
                          "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"});
+    }
+
+    void ExpectHomeIsTheUsers(const std::string& what) const {
+        testing_probe::ExpectTreeOwnedBy(home_, kUser, what);
     }
 
     test_support::ScratchDir scratch_;
     const fs::path home_ = scratch_ / "home";
     const fs::path rootdir_ = scratch_ / "rootdir";
+    const fs::path roothome_ = scratch_ / "roothome";
 };
 
 TEST_F(ElevatedWritersTest, APlantedLinkIsRefusedAndNothingBehindItChanges) {
@@ -253,13 +244,11 @@ TEST_F(ElevatedWritersTest, APlantedLinkIsRefusedAndNothingBehindItChanges) {
             const auto run = RunElevated(writer);
             ASSERT_EQ(run.status, 0) << what << "\n" << run.err;
             EXPECT_EQ(StateOf(rootdir_), before) << what << "\n" << run.out << run.err;
-            if (plant == Plant::fileLink) continue;
-            const fs::path link =
-                home_ / (plant == Plant::parentLink ? writer.parent : writer.folder);
-            const std::string status =
-                writer.refused ? writer.refused : link.string() + kLinkRefused;
-            EXPECT_NE((run.out + run.err).find(status), std::string::npos) << what << "\n"
-                                                                           << run.out << run.err;
+            ExpectHomeIsTheUsers(what);
+            // The refusal is the kernel's, in the writer's own words; a writer of a named file
+            // never reports that it wrote through a link to a folder of root's.
+            if (plant == Plant::fileLink || !writer.file || writer.removes) continue;
+            EXPECT_EQ(run.out.find(writer.done), std::string::npos) << what << "\n" << run.out;
         }
     }
 }
@@ -274,6 +263,7 @@ TEST_F(ElevatedWritersTest, WithoutALinkEachWriterWorksAndWhatItMakesIsTheUsers)
                                                                 << run.out << run.err;
         const fs::path folder = home_ / writer.folder;
         EXPECT_EQ(OwnerOf(folder), kUser) << writer.name;
+        ExpectHomeIsTheUsers(writer.name);
         if (!writer.file) continue;
         const fs::path file = folder / writer.file;
         if (writer.removes) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/support/sanitizer_slowdown.h"
@@ -144,32 +146,55 @@ TEST_F(FontCacheGuardRunTest, FileOutsideTheUserCacheLeavesFontconfigAlone) {
     EXPECT_EQ(clean.err, "");
 }
 
-TEST_F(FontCacheGuardRunTest, PrivateFolderMadeWhileElevatedBelongsToTheUser) {
-    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
-    scratch_.Write("cache/fontconfig/abc.cache-7", Header(kMagic, 9));
-    const auto run =
-        RunProbe({QStringLiteral("font-guard")},
-                 {{"XDG_CACHE_HOME", Cache()}, {"HOME", Home()}, {"SUDO_UID", "65534"}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* folder :
-         {"cache/KAVO", "cache/KAVO/font-cache", "cache/KAVO/font-cache/fontconfig"}) {
-        struct stat status {};
-        ASSERT_EQ(::lstat((scratch_ / folder).c_str(), &status), 0) << folder;
-        EXPECT_EQ(status.st_uid, 65534u) << folder;
+// An elevated run lives in root's world: the guard looks at root's own cache and makes its
+// private cache there, and the desktop user's cache is neither read for it nor written.
+class ElevatedFontCacheGuardTest : public FontCacheGuardRunTest {
+  protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+        ::chmod(scratch_.path().c_str(), 0755);
+        std::filesystem::create_directories(RootHome());
+        ::chmod(RootHome().c_str(), 0700);
+        scratch_.Write("home/.cache/fontconfig/abc.cache-7", Header(kMagic, 9));
+        scratch_.Write("rootdir/keep", "root's");
+        test_support::HandToUnprivileged(scratch_ / "home");
+        test_support::HandToUnprivileged(scratch_ / "home/.cache");
+        test_support::HandToUnprivileged(scratch_ / "home/.cache/fontconfig");
     }
-    struct stat base {};
-    ASSERT_EQ(::lstat((scratch_ / "cache").c_str(), &base), 0);
-    EXPECT_EQ(base.st_uid, 0u);
+
+    std::filesystem::path RootHome() const { return scratch_ / "roothome"; }
+
+    testing_probe::ProbeRun RunElevated() const {
+        std::map<std::string, std::string> set =
+            testing_probe::SudoForNobodyEnvironment(scratch_, RootHome(), scratch_ / "home");
+        set["XDG_CACHE_HOME"] = Home() + "/.cache";
+        return RunProbe({QStringLiteral("font-guard")}, set);
+    }
+};
+
+TEST_F(ElevatedFontCacheGuardTest, PrivateFolderIsMadeInRootsOwnCache) {
+    scratch_.Write("roothome/.cache/fontconfig/abc.cache-7", Header(kMagic, 9));
+    const testing_probe::TreeState home = testing_probe::StateOf(scratch_ / "home");
+    const auto run = RunElevated();
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::filesystem::path rootCache = RootHome() / ".cache";
+    EXPECT_EQ(run.out, "XDG_CACHE_HOME=" + rootCache.string() + "\n");
+    EXPECT_NE(run.err.find("KAVO is using its own font cache in " +
+                           (rootCache / "KAVO/font-cache/fontconfig").string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find(Home()), std::string::npos) << run.err;
+    for (const char* folder : {"KAVO", "KAVO/font-cache", "KAVO/font-cache/fontconfig"}) {
+        struct stat status {};
+        ASSERT_EQ(::lstat((rootCache / folder).c_str(), &status), 0) << folder;
+        EXPECT_EQ(status.st_uid, 0u) << folder;
+    }
+    EXPECT_EQ(testing_probe::StateOf(scratch_ / "home"), home);
 }
 
-TEST_F(FontCacheGuardRunTest, ElevatedRunRefusesALinkInTheUsersCache) {
-    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
-    ::chmod(scratch_.path().c_str(), 0755);
-    scratch_.Write("cache/fontconfig/abc.cache-7", Header(kMagic, 9));
-    scratch_.Write("rootdir/keep", "root's");
-    test_support::HandToUnprivileged(scratch_ / "cache");
-    for (const char* planted : {"cache/KAVO", "cache/KAVO/font-cache"}) {
-        std::filesystem::remove_all(scratch_ / "cache/KAVO");
+TEST_F(ElevatedFontCacheGuardTest, LinksPlantedInTheUsersCacheAreNeverReached) {
+    for (const char* planted : {"home/.cache/KAVO", "home/.cache/KAVO/font-cache"}) {
+        std::filesystem::remove_all(scratch_ / "home/.cache/KAVO");
         const auto link = scratch_ / planted;
         ASSERT_EQ(test_support::RunUnprivileged([&] {
                       std::error_code error;
@@ -179,20 +204,13 @@ TEST_F(FontCacheGuardRunTest, ElevatedRunRefusesALinkInTheUsersCache) {
                   }),
                   0)
             << planted;
-        const auto run =
-            RunProbe({QStringLiteral("font-guard")},
-                     {{"XDG_CACHE_HOME", Cache()}, {"HOME", Home()}, {"SUDO_UID", "65534"}});
+        const testing_probe::TreeState home = testing_probe::StateOf(scratch_ / "home");
+        const testing_probe::TreeState root = testing_probe::StateOf(scratch_ / "rootdir");
+        const auto run = RunElevated();
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_NE(run.err.find("KAVO: no private font cache: " + link.string() +
-                               " is a link; nothing is written through it\n"),
-                  std::string::npos)
-            << run.err;
-        EXPECT_EQ(run.err.find("own font cache"), std::string::npos) << run.err;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_ / "rootdir"), {}), 1)
-            << planted;
-        struct stat status {};
-        ASSERT_EQ(::lstat((scratch_ / "rootdir").c_str(), &status), 0);
-        EXPECT_EQ(status.st_uid, 0u) << planted;
+        EXPECT_EQ(run.err.find(Home()), std::string::npos) << run.err;
+        EXPECT_EQ(testing_probe::StateOf(scratch_ / "rootdir"), root) << planted;
+        EXPECT_EQ(testing_probe::StateOf(scratch_ / "home"), home) << planted;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_file_helper.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <set>
 
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
@@ -191,54 +193,7 @@ uid_t OwnerOf(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &status) == 0 ? status.st_uid : static_cast<uid_t>(-1);
 }
 
-class HandBackTest : public ElevatedProbeTest {
-  protected:
-    void SetUp() override {
-        ElevatedProbeTest::SetUp();
-        if (IsSkipped()) return;
-        ::chmod(scratch_.path().c_str(), 0755);
-        for (const char* file :
-             {"cfg/settings.json", "cfg/sub/deep.txt", "cfg/a.instance", "cfg/.instance",
-              "cfg/a.instance.bak", "cfg/theirs", "outside/secret"}) {
-            scratch_.Write(file, "x");
-        }
-        ASSERT_EQ(::lchown((scratch_ / "cfg/theirs").c_str(), 1234, 1234), 0);
-        std::filesystem::create_directory_symlink(scratch_ / "outside", scratch_ / "cfg/link");
-    }
-    test_support::ScratchDir scratch_;
-};
-
 constexpr UserFileOwner kNobodyOwner{true, test_support::kNobody, test_support::kNobody};
-
-TEST_F(HandBackTest, WalkHandsOverOnlyRootsEntriesAndNeverFollowsLinks) {
-    ASSERT_TRUE(HandTreeToInvokingUser(scratch_ / "cfg", kNobodyOwner).ok);
-    for (const char* handed : {"cfg", "cfg/settings.json", "cfg/sub", "cfg/sub/deep.txt",
-                               "cfg/.instance", "cfg/a.instance.bak", "cfg/link"}) {
-        EXPECT_EQ(OwnerOf(scratch_ / handed), 65534u) << handed;
-    }
-    EXPECT_EQ(OwnerOf(scratch_ / "cfg/a.instance"), 0u);
-    EXPECT_EQ(OwnerOf(scratch_ / "cfg/theirs"), 1234u);
-    EXPECT_EQ(OwnerOf(scratch_ / "outside"), 0u);
-    EXPECT_EQ(OwnerOf(scratch_ / "outside/secret"), 0u);
-
-    // A link given as the folder itself, or on the way to it, is not entered either.
-    const UserFileOutcome viaLink = HandTreeToInvokingUser(scratch_ / "cfg/link", kNobodyOwner);
-    EXPECT_FALSE(viaLink.ok);
-    EXPECT_EQ(viaLink.message,
-              (scratch_ / "cfg/link").string() + " is a link; nothing is written through it");
-    EXPECT_FALSE(HandTreeToInvokingUser(scratch_ / "cfg/link/deeper", kNobodyOwner).ok);
-    EXPECT_EQ(OwnerOf(scratch_ / "outside/secret"), 0u);
-    EXPECT_TRUE(HandTreeToInvokingUser(scratch_ / "missing", kNobodyOwner).ok);
-}
-
-TEST_F(HandBackTest, OnlyAnElevatedRunHandsBack) {
-    const QString folder = QString::fromStdString((scratch_ / "cfg").string());
-    ASSERT_EQ(RunProbe({QStringLiteral("hand-tree"), folder}).status, 0);
-    EXPECT_EQ(OwnerOf(scratch_ / "cfg/settings.json"), 0u);
-    ASSERT_EQ(RunProbe({QStringLiteral("hand-tree"), folder}, {{"SUDO_UID", "65534"}}).status, 0);
-    EXPECT_EQ(OwnerOf(scratch_ / "cfg/settings.json"), 65534u);
-    EXPECT_EQ(OwnerOf(scratch_ / "outside/secret"), 0u);
-}
 
 // A home folder that belongs to "nobody", who plants what the cases name there; root then
 // writes for nobody as an elevated run does.
@@ -251,7 +206,10 @@ class UserFileTest : public ElevatedProbeTest {
         std::filesystem::create_directories(home_);
         test_support::HandToUnprivileged(home_);
         scratch_.Write("rootdir/keep", "root's");
+        // The user-side helper of an elevated run for nobody, whose home this is.
+        ASSERT_TRUE(testing_probe::StartNobodyHelper(home_));
     }
+    void TearDown() override { StopUserFileHelper(); }
     // Runs `plant` as the user; false when the child failed.
     static bool AsUser(const std::function<void()>& plant) {
         return test_support::RunUnprivileged([&] {
@@ -286,43 +244,46 @@ TEST_F(UserFileTest, WritesMakeFoldersAndFilesThatBelongToTheUser) {
     EXPECT_EQ(test_support::ReadFile(file), "{\"a\":1}");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 
-    // A folder root already made on the way keeps its owner; the new one below is the user's.
+    // A folder of root's on the way is one the user may not write: refused with its path, and
+    // nothing is made there.
     std::filesystem::create_directories(home_ / ".cache");
-    ASSERT_TRUE(MakeFoldersForInvokingUser(home_ / ".cache/KAVO", kNobodyOwner).ok);
-    EXPECT_EQ(OwnerOf(home_ / ".cache"), 0u);
-    EXPECT_EQ(OwnerOf(home_ / ".cache/KAVO"), 65534u);
+    const UserFileOutcome refused = MakeFoldersForInvokingUser(home_ / ".cache/KAVO", kNobodyOwner);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message, (home_ / ".cache/KAVO").string() + ": Permission denied");
+    EXPECT_TRUE(std::filesystem::is_empty(home_ / ".cache"));
 }
 
+// The helper works with the user's rights: a link to a folder of root's, or a folder of another
+// user's, is one the user may not write, and the refusal names the path asked for.
 TEST_F(UserFileTest, APlantedLinkOrForeignFolderIsRefusedAndItsTargetUntouched) {
     const std::filesystem::path rootdir = scratch_ / "rootdir";
     const struct {
         const char* name;
         std::function<void()> plant;
-        std::filesystem::path refused;
         const char* reason;
     } cases[] = {
         {"~/.config is a link",
          [&] { std::filesystem::create_directory_symlink(rootdir, home_ / ".config"); },
-         home_ / ".config", " is a link; nothing is written through it"},
+         ": Permission denied"},
         {"~/.config/KAVO is a link",
          [&] {
              std::filesystem::create_directory(home_ / ".config");
              std::filesystem::create_directory_symlink(rootdir, home_ / ".config/KAVO");
          },
-         home_ / ".config/KAVO", " is a link; nothing is written through it"},
-        {"~/.config is a file", [&] { std::ofstream(home_ / ".config") << "x"; }, home_ / ".config",
-         " is not a folder"},
+         ": Permission denied"},
+        {"~/.config is a file", [&] { std::ofstream(home_ / ".config") << "x"; },
+         ": Not a directory"},
     };
     const auto file = home_ / ".config/KAVO/Task Manager KAVO/settings.json";
     for (const auto& c : cases) {
         std::filesystem::remove_all(home_ / ".config");
         ASSERT_TRUE(AsUser(c.plant)) << c.name;
-        for (const UserFileOutcome& outcome :
-             {WriteFileForInvokingUser(file, "{}", 0600, kNobodyOwner),
-              MakeFoldersForInvokingUser(file.parent_path(), kNobodyOwner)}) {
-            EXPECT_FALSE(outcome.ok) << c.name;
-            EXPECT_EQ(outcome.message, c.refused.string() + c.reason) << c.name;
-        }
+        const UserFileOutcome written = WriteFileForInvokingUser(file, "{}", 0600, kNobodyOwner);
+        EXPECT_FALSE(written.ok) << c.name;
+        EXPECT_EQ(written.message, file.string() + c.reason) << c.name;
+        const UserFileOutcome made = MakeFoldersForInvokingUser(file.parent_path(), kNobodyOwner);
+        EXPECT_FALSE(made.ok) << c.name;
+        EXPECT_EQ(made.message, file.parent_path().string() + c.reason) << c.name;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rootdir), {}), 1) << c.name;
         EXPECT_EQ(OwnerOf(rootdir), 0u) << c.name;
     }
@@ -331,8 +292,7 @@ TEST_F(UserFileTest, APlantedLinkOrForeignFolderIsRefusedAndItsTargetUntouched) 
     std::filesystem::create_directory(home_ / ".config");
     ASSERT_EQ(::chown((home_ / ".config").c_str(), 1234, 1234), 0);
     const UserFileOutcome foreign = WriteFileForInvokingUser(file, "{}", 0600, kNobodyOwner);
-    EXPECT_EQ(foreign.message,
-              (home_ / ".config").string() + " belongs to another user; nothing is written there");
+    EXPECT_EQ(foreign.message, file.string() + ": Permission denied");
     EXPECT_TRUE(std::filesystem::is_empty(home_ / ".config"));
 }
 
@@ -389,11 +349,10 @@ TEST_F(UserFileTest, RemovingAndListingInAWalkedFolderNeverFollowALink) {
     EXPECT_TRUE(RemoveFileForInvokingUser(data / "a.json", kNobodyOwner).ok);
     EXPECT_FALSE(std::filesystem::exists(data / "a.json"));
 
+    // Through a link to a folder of root's the user may look but not remove.
     const UserFileOutcome refused = RemoveFileForInvokingUser(home_ / "linked/keep", kNobodyOwner);
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message,
-              (home_ / "linked").string() + " is a link; nothing is written through it");
-    EXPECT_FALSE(ListFilesForInvokingUser(home_ / "linked", 10, kNobodyOwner).has_value());
+    EXPECT_EQ(refused.message, (home_ / "linked/keep").string() + ": Permission denied");
     EXPECT_EQ(test_support::ReadFile(scratch_ / "rootdir/keep"), "root's");
 }
 
@@ -407,9 +366,7 @@ TEST_F(UserFileTest, AnElevatedSettingsSaveRefusesALinkedConfigFolder) {
     const QString path = QString::fromStdString(file.string());
     const auto elevated = RunProbe({QStringLiteral("save-settings"), path},
                                    {{"SUDO_UID", "65534"}, {"HOME", home_.string()}});
-    EXPECT_EQ(elevated.out, "saved=0 " + (home_ / ".config/KAVO").string() +
-                                " is a link; nothing is written through it\n")
-        << elevated.err;
+    EXPECT_EQ(elevated.out, "saved=0 " + file.string() + ": Permission denied\n") << elevated.err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_ / "rootdir"), {}), 1);
 
     std::filesystem::remove(home_ / ".config/KAVO");

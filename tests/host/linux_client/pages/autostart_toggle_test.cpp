@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -157,7 +158,9 @@ class ElevatedAutostartToggleTest : public AutostartToggleTest {
         ::chmod(scratch_.path().c_str(), 0755);
         std::filesystem::create_directories(home_);
         test_support::HandToUnprivileged(home_);
+        ASSERT_TRUE(testing_probe::StartNobodyHelper(home_));
     }
+    void TearDown() override { StopUserFileHelper(); }
     AutostartToggleEnvironment Elevated() const {
         return {QByteArray(),
                 QString::fromStdString(home_.string()),
@@ -195,7 +198,7 @@ TEST_F(ElevatedAutostartToggleTest, ALinkOrAForeignFolderOnTheWayIsRefused) {
                                                        home_ / ".config/autostart", error);
              return error ? 1 : 0;
          },
-         (home_ / ".config/autostart").string() + " is a link"},
+         (home_ / ".config/autostart/backup.desktop").string() + ": Permission denied"},
         {"config folder is a link to a root folder",
          [&] {
              std::error_code error;
@@ -203,7 +206,7 @@ TEST_F(ElevatedAutostartToggleTest, ALinkOrAForeignFolderOnTheWayIsRefused) {
                                                        error);
              return error ? 1 : 0;
          },
-         (home_ / ".config").string() + " is a link"},
+         (home_ / ".config/autostart/backup.desktop").string() + ": Permission denied"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(home_ / ".config");
@@ -222,8 +225,9 @@ TEST_F(ElevatedAutostartToggleTest, ALinkOrAForeignFolderOnTheWayIsRefused) {
     ASSERT_EQ(::chown((home_ / ".config").c_str(), 1234, 1234), 0);
     const UserFileOutcome foreign = ToggleAutostartEntry(item, Elevated());
     EXPECT_FALSE(foreign.ok);
+    // Written with the user's rights: another user's folder is refused by the kernel.
     EXPECT_EQ(foreign.message,
-              (home_ / ".config").string() + " belongs to another user; nothing is written there");
+              (home_ / ".config/autostart/backup.desktop").string() + ": Permission denied");
     EXPECT_FALSE(std::filesystem::exists(home_ / ".config/autostart"));
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -179,17 +180,24 @@ TEST(RemoteStore, AnotherAccountsFolderOrFileIsNotTrusted) {
     EXPECT_EQ(unprivileged(roots, "x"), 0);
     // The user cannot even open root's file: a read failure, not nothing stored.
     EXPECT_EQ(unprivileged(theirs, ""), kFailed);
-    // Root, saving for that user, trusts only a file the user owns.
+    // Root, saving for that user through the user-side helper, trusts only a file the user owns.
+    ASSERT_TRUE(testing_probe::StartNobodyHelper(theirs));
     EXPECT_EQ(LinuxRemoteStore(theirs, {kNobody, kNobody}).Load(), (LoadResult{kRejected, ""}));
     ASSERT_EQ(::chown((theirs / "remote-state.json").c_str(), kNobody, kNobody), 0);
     EXPECT_EQ(LinuxRemoteStore(theirs, {kNobody, kNobody}).Load(), (LoadResult{kLoaded, "{}"}));
     EXPECT_EQ(unprivileged(theirs, ""), kLoaded);
     EXPECT_EQ(LinuxRemoteStore(theirs, CurrentProcessStoreOwner()).Load().code, kFailed);
+    StopUserFileHelper();
 }
 
 TEST(RemoteStore, RootSavingForTheInvokingUserHandsEverythingItCreatesOver) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to create files for another user";
     ScratchDir scratch;
+    // Root saves through the user-side helper, which makes what it makes as the user.
+    ::chmod(scratch.path().c_str(), 0755);
+    fs::create_directories(scratch / "home");
+    ASSERT_EQ(::chown((scratch / "home").c_str(), kNobody, kNobody), 0);
+    ASSERT_TRUE(testing_probe::StartNobodyHelper(scratch / "home"));
     const fs::path folder = scratch / "home/.local/share/remote";
     LinuxRemoteStore store(folder, {kNobody, kNobody});
     ASSERT_TRUE(store.Save("state"));
@@ -208,6 +216,7 @@ TEST(RemoteStore, RootSavingForTheInvokingUserHandsEverythingItCreatesOver) {
               }),
               0);
     EXPECT_EQ(store.Load(), (LoadResult{kLoaded, "mine"}));
+    StopUserFileHelper();
 }
 
 TEST(RemoteStore, SaveKilledHalfwayLeavesOldOrNewBytesWhole) {

@@ -148,7 +148,10 @@ TEST_F(FlightRecorderWidgetTest, AnUnsavedTraceIsKeptRetriedAndAskedAboutOnClose
     page_->AddLiveSample(*Sample(2));
     page_->OnRecordButton();
     EXPECT_EQ(page_->StateText(), QStringLiteral("UNSAVED"));
-    EXPECT_EQ(page_->StatusText(), QStringLiteral("The recording folder could not be created."));
+    // The sentence, then the folder and why.
+    EXPECT_TRUE(page_->StatusText().startsWith(
+        QStringLiteral("The recording folder could not be created. ")))
+        << page_->StatusText().toStdString();
     EXPECT_EQ(page_->RecordButton()->text(), QStringLiteral("Retry Save"));
     EXPECT_TRUE(page_->DiscardButton()->isVisible());
     EXPECT_TRUE(page_->ReplayButton()->isVisible());

@@ -51,10 +51,13 @@ TEST(FlightRecordingsTest, AnElevatedSaveHandsEveryFolderItMadeToTheUser) {
     const auto home = scratch / "home";
     std::filesystem::create_directories(home);
     test_support::HandToUnprivileged(home);
-    const auto run = testing_probe::RunProbe({QStringLiteral("flight-save")},
-                                             {{"SUDO_UID", "65534"},
-                                              {"HOME", home.string()},
-                                              {"XDG_CONFIG_HOME", (home / ".config").string()}});
+    std::filesystem::create_directories(scratch / "roothome");
+    ::chmod((scratch / "roothome").c_str(), 0700);
+    auto set = testing_probe::NssHomesEnvironment(scratch, scratch / "roothome", home);
+    set["SUDO_UID"] = "65534";
+    set["HOME"] = home.string();
+    set["XDG_CONFIG_HOME"] = (home / ".config").string();
+    const auto run = testing_probe::RunProbe({QStringLiteral("flight-save")}, set);
     const auto file = home / "Documents/KAVO/KAVO_AI_20240101_0930.kavotrace";
     ASSERT_EQ(run.out, "saved=1 " + file.string() + "\n") << run.err;
     for (const auto& made : {home / "Documents", home / "Documents/KAVO", file}) {
@@ -65,10 +68,7 @@ TEST(FlightRecordingsTest, AnElevatedSaveHandsEveryFolderItMadeToTheUser) {
     EXPECT_TRUE(core::LoadFlightTraceFile(file).trace);
 
     // A second save in the same minute takes the next name and never replaces the first.
-    const auto again = testing_probe::RunProbe({QStringLiteral("flight-save")},
-                                               {{"SUDO_UID", "65534"},
-                                                {"HOME", home.string()},
-                                                {"XDG_CONFIG_HOME", (home / ".config").string()}});
+    const auto again = testing_probe::RunProbe({QStringLiteral("flight-save")}, set);
     EXPECT_EQ(
         again.out,
         "saved=1 " + (home / "Documents/KAVO/KAVO_AI_20240101_0930-2.kavotrace").string() + "\n")

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "kavo/build_identity.h"
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
@@ -118,7 +119,9 @@ class SystemInfoElevatedExportTest : public ::testing::Test {
         ::chmod(scratch_.path().c_str(), 0755);
         std::filesystem::create_directories(home_);
         test_support::HandToUnprivileged(home_);
+        ASSERT_TRUE(testing_probe::StartNobodyHelper(home_));
     }
+    void TearDown() override { StopUserFileHelper(); }
     static uid_t OwnerOf(const std::filesystem::path& path) {
         struct stat status {};
         return ::lstat(path.c_str(), &status) == 0 ? status.st_uid : uid_t(-1);

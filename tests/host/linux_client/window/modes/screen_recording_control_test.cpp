@@ -168,8 +168,10 @@ TEST_F(RecordingWindowTest, AFolderThatCannotBeMadeFailsTheStart) {
     EXPECT_FALSE(Recording().Begin(RecordingTarget::Summary));
     ASSERT_EQ(catcher.SeenBoxes().size(), 1u);
     EXPECT_EQ(catcher.SeenBoxes()[0].title, QStringLiteral("Recording failed"));
-    EXPECT_EQ(catcher.SeenBoxes()[0].text,
-              QStringLiteral("The recording folder could not be created."));
+    // The message names the folder and why.
+    EXPECT_EQ(catcher.SeenBoxes()[0].text.toStdString(),
+              "The recording folder could not be created. " +
+                  (scratch_ / "Documents/KAVO").string() + ": Not a directory");
     EXPECT_FALSE(Recording().IsBusy());
     EXPECT_FALSE(Recording().Target());
 }
@@ -694,18 +696,21 @@ TEST(RecordingProgramTest, ATerminationSignalFinishesTheFileFirst) {
     }
 }
 
-// Elevated, a recording cut short by the window's shutdown is handed to the user with its folders.
-TEST(RecordingProgramTest, AnElevatedRecordingCutShortIsHandedToTheUser) {
+// Elevated, a recording cut short by the window's shutdown is the user's, with its folders.
+TEST(RecordingProgramTest, AnElevatedRecordingCutShortBelongsToTheUser) {
     if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
     test_support::ScratchDir scratch;
     ::chmod(scratch.path().c_str(), 0755);
     const auto home = scratch / "home";
+    const auto rootHome = scratch / "roothome";
     std::filesystem::create_directories(home);
+    std::filesystem::create_directories(rootHome);
+    ::chmod(rootHome.c_str(), 0700);
     test_support::HandToUnprivileged(home);
-    const auto run = testing_probe::RunProbe({QStringLiteral("record-abort")},
-                                             {{"SUDO_UID", "65534"},
-                                              {"HOME", home.string()},
-                                              {"XDG_CONFIG_HOME", (home / ".config").string()}});
+    std::map<std::string, std::string> set =
+        testing_probe::SudoForNobodyEnvironment(scratch, rootHome, home);
+    set["XDG_CONFIG_HOME"] = (home / ".config").string();
+    const auto run = testing_probe::RunProbe({QStringLiteral("record-abort")}, set);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const std::string prefix = "path=";
     ASSERT_TRUE(run.out.starts_with(prefix)) << run.out;
@@ -717,6 +722,8 @@ TEST(RecordingProgramTest, AnElevatedRecordingCutShortIsHandedToTheUser) {
         ASSERT_EQ(::lstat(made.c_str(), &status), 0) << made;
         EXPECT_EQ(status.st_uid, 65534u) << made;
     }
+    // The helper made them as the user: nothing under the home is root's.
+    testing_probe::ExpectTreeOwnedBy(home, 65534u, "recording");
 }
 
 }  // namespace
