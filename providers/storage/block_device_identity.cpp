@@ -39,16 +39,10 @@ constexpr std::array<IdentitySource, 6> kIdentitySources = {{
 std::optional<std::uint64_t> ReadDeviceNumber(const SysfsDirectory& device) {
     const BoundedFileRead read = device.ReadFile("dev", kDeviceNumberCap);
     if (!read.complete) return std::nullopt;
-    const std::string_view text = TrimAsciiWhitespace(read.contents);
-    const std::size_t colon = text.find(':');
-    std::uint32_t major = 0;
-    std::uint32_t minor = 0;
-    if (colon == std::string_view::npos ||
-        !ParseDecimalDigitsUInt32(text.substr(0, colon), &major) ||
-        !ParseDecimalDigitsUInt32(text.substr(colon + 1), &minor)) {
-        return std::nullopt;
-    }
-    return std::uint64_t(::makedev(major, minor));
+    const std::optional<BlockDeviceNumber> number =
+        ParseBlockDeviceNumber(TrimAsciiWhitespace(read.contents));
+    if (!number) return std::nullopt;
+    return std::uint64_t(::makedev(number->major, number->minor));
 }
 
 }  // namespace
@@ -104,6 +98,17 @@ std::string BlockDeviceStableId(const std::filesystem::path& sysfsPath, std::str
     std::string id = "linux-block:enumeration:";
     id += fallback;
     return id;
+}
+
+std::optional<BlockDeviceNumber> ParseBlockDeviceNumber(std::string_view text) noexcept {
+    const std::size_t colon = text.find(':');
+    BlockDeviceNumber number;
+    if (colon == std::string_view::npos ||
+        !ParseDecimalDigitsUInt32(text.substr(0, colon), &number.major) ||
+        !ParseDecimalDigitsUInt32(text.substr(colon + 1), &number.minor)) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::optional<BlockDeviceNumber> QueryRootDeviceNumber() {

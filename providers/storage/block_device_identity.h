@@ -50,6 +50,9 @@ struct BlockDeviceNumber {
     std::uint32_t minor = 0;
 };
 
+// "major:minor" in decimal digits, as sysfs "dev" files and mountinfo write a device number.
+std::optional<BlockDeviceNumber> ParseBlockDeviceNumber(std::string_view text) noexcept;
+
 // Device number of the filesystem holding "/"; empty when it cannot be had.
 using RootDeviceQuery = std::function<std::optional<BlockDeviceNumber>()>;
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
+#include <limits.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "tests/support/poll_until.h"
@@ -19,90 +19,105 @@
 namespace kavo::test_support {
 
 // A file whose read waits for the test, as a sysfs attribute that asks its device does under
-// write load: a FIFO put where the file was. While held, a reader that opens it waits; while
-// served, every open is answered with the contents, and the opens are counted, so a test
-// tells how often the file was read.
+// write load. Held, it is a FIFO without a writer: a reader that opens it waits until the test
+// releases it. Served, it is a plain file with the contents. Every read is counted (inotify
+// on the folder sees each reader close the file), so a test tells how often the file was
+// read. It starts held.
 class StallingFile {
   public:
     StallingFile(std::filesystem::path path, std::string contents)
         : path_(std::move(path)), contents_(std::move(contents)) {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-        made_ = ::mkfifo(path_.c_str(), 0600) == 0;
+        watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch_ >= 0 && ::inotify_add_watch(watch_, path_.parent_path().c_str(),
+                                               IN_OPEN | IN_CLOSE_NOWRITE) < 0) {
+            ::close(watch_);
+            watch_ = -1;
+        }
+        made_ = watch_ >= 0 && Hold();
     }
     ~StallingFile() {
-        Hold();
         // A reader still waiting is let go, so nothing the test started hangs on the file.
-        while (ReleaseOne()) {
-        }
+        if (held_)
+            while (ReleaseOne(std::chrono::milliseconds(200))) {
+            }
+        if (watch_ >= 0) ::close(watch_);
     }
     StallingFile(const StallingFile&) = delete;
     StallingFile& operator=(const StallingFile&) = delete;
 
     bool Made() const { return made_; }
-    int Opens() const { return opens_.load(); }
 
-    // From now on every open is answered at once.
-    void Serve() {
-        if (server_.joinable()) return;
-        stopping_ = false;
-        server_ = std::thread([this] {
-            // A reader that went away makes the write fail rather than end the test program.
-            sigset_t pipe;
-            sigemptyset(&pipe);
-            sigaddset(&pipe, SIGPIPE);
-            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-            while (!stopping_) {
-                const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-                if (fd < 0) return;
-                if (!stopping_) {
-                    ++opens_;
-                    (void)!::write(fd, contents_.data(), contents_.size());
-                    // The next open must wait for the next reader: while this reader still
-                    // holds the file, an open would go to it and its read would run on.
-                    pollfd gone{fd, 0, 0};
-                    while (!stopping_ && (gone.revents & POLLERR) == 0)
-                        if (::poll(&gone, 1, 20) < 0) break;
-                }
-                ::close(fd);
+    // Readers that opened and closed the file since it was made. Opens are watched too only so
+    // that two readers' closes never follow each other in the queue, where inotify would merge
+    // them into one.
+    int Reads() {
+        alignas(inotify_event) char buffer[sizeof(inotify_event) + NAME_MAX + 1];
+        for (;;) {
+            const ssize_t got = ::read(watch_, buffer, sizeof buffer);
+            if (got <= 0) break;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_CLOSE_NOWRITE) != 0 && event->len > 0 &&
+                    path_.filename() == event->name)
+                    ++reads_;
+                at += ssize_t(sizeof(inotify_event) + event->len);
             }
-        });
+        }
+        return reads_;
     }
 
-    // From now on an open waits until the test serves or releases the file.
-    void Hold() {
-        if (!server_.joinable()) return;
-        stopping_ = true;
-        // The server waits in its own open for a reader: this one lets it see the stop, and
-        // stays open until it has, so the server cannot go back to waiting.
-        const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        server_.join();
-        if (reader >= 0) ::close(reader);
+    // From now on an open is answered at once. A reader already waiting on the held file stays
+    // waiting: release it first.
+    bool Serve() {
+        const std::filesystem::path next = Sibling();
+        std::ofstream(next, std::ios::binary | std::ios::trunc) << contents_;
+        held_ = false;
+        return Replace(next);
     }
 
-    // Answers one reader waiting in its open; false when none came within a short while.
-    bool ReleaseOne() {
+    // From now on an open waits until the test releases the file.
+    bool Hold() {
+        const std::filesystem::path next = Sibling();
+        std::error_code ignored;
+        std::filesystem::remove(next, ignored);
+        if (::mkfifo(next.c_str(), 0600) != 0) return false;
+        held_ = true;
+        return Replace(next);
+    }
+
+    // Answers one reader waiting on the held file; false when none came within `limit`.
+    bool ReleaseOne(std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+        if (!held_) return false;
         int fd = -1;
+        // Opening to write without waiting succeeds only while a reader has the FIFO open.
         PollUntil(
             [&] {
                 fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 return fd >= 0;
             },
-            std::chrono::milliseconds(200));
+            limit);
         if (fd < 0) return false;
-        ++opens_;
         (void)!::write(fd, contents_.data(), contents_.size());
         ::close(fd);
         return true;
     }
 
   private:
+    std::filesystem::path Sibling() const {
+        return path_.parent_path() / ("." + path_.filename().native() + ".next");
+    }
+    bool Replace(const std::filesystem::path& next) {
+        std::error_code error;
+        std::filesystem::rename(next, path_, error);
+        return !error;
+    }
+
     std::filesystem::path path_;
     std::string contents_;
+    int watch_ = -1;
     bool made_ = false;
-    std::atomic<int> opens_{0};
-    std::atomic<bool> stopping_{false};
-    std::thread server_;
+    bool held_ = false;
+    int reads_ = 0;
 };
 
 }  // namespace kavo::test_support

@@ -215,14 +215,14 @@ TEST_F(BlockDevicesTest, ADisksIdIsReadOnceWhenTheDiskAppears) {
     ASSERT_TRUE(serial.Made());
     SetStats({StatLine("vda")});
     std::uint64_t generation = 0;
-    serial.Serve();
+    ASSERT_TRUE(serial.Serve());
     ASSERT_TRUE(Collect(++generation).ok);
     ASSERT_EQ(devices_.size(), 1U);
     EXPECT_EQ(devices_[0].key.id, kVdaId);
-    EXPECT_EQ(serial.Opens(), 1);
+    EXPECT_EQ(serial.Reads(), 1);
 
     // Under write load the serial number waits behind the writes: later passes never ask.
-    serial.Hold();
+    ASSERT_TRUE(serial.Hold());
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_TRUE(test_support::ReturnsWhileHeld([&] { ASSERT_TRUE(Collect(++generation).ok); },
                                                    [&] { serial.ReleaseOne(); }))
@@ -233,7 +233,7 @@ TEST_F(BlockDevicesTest, ADisksIdIsReadOnceWhenTheDiskAppears) {
     }
 
     // What tells that another disk or medium may stand under the name.
-    serial.Serve();
+    ASSERT_TRUE(serial.Serve());
     const struct {
         const char* change;
         std::function<void()> apply;
@@ -253,11 +253,11 @@ TEST_F(BlockDevicesTest, ADisksIdIsReadOnceWhenTheDiskAppears) {
         {"no device number", [&] { machine_.Remove(vda + "dev"); }, 2},
     };
     for (const auto& c : cases) {
-        const int before = serial.Opens();
+        const int before = serial.Reads();
         c.apply();
         ASSERT_TRUE(Collect(++generation).ok);
         ASSERT_TRUE(Collect(++generation).ok);
-        EXPECT_EQ(serial.Opens() - before, c.reads) << c.change;
+        EXPECT_EQ(serial.Reads() - before, c.reads) << c.change;
         ASSERT_EQ(devices_.size(), 1U);
         EXPECT_EQ(devices_[0].key.id, kVdaId) << c.change;
     }

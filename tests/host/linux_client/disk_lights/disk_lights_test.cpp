@@ -335,7 +335,7 @@ TEST(DiskLightsList, TheGuiThreadNeverWaitsForADisksIdAndEachIdIsReadOnce) {
     std::thread guard([&] {
         if (test_support::PollUntil([&] { return returned.load(); }, 30s)) return;
         released = true;
-        while (!returned) serial.ReleaseOne();
+        while (!returned) serial.ReleaseOne(100ms);
     });
     lights.Start();
     lights.RefreshDiskList();
@@ -344,7 +344,9 @@ TEST(DiskLightsList, TheGuiThreadNeverWaitsForADisksIdAndEachIdIsReadOnce) {
     EXPECT_FALSE(released) << "the GUI thread waited for the serial number";
     EXPECT_TRUE(lights.DiskListPending());
 
-    serial.Serve();
+    // The worker waits for the device; once answered, the disk is listed.
+    ASSERT_TRUE(serial.ReleaseOne());
+    ASSERT_TRUE(serial.Serve());
     ASSERT_TRUE(testing::WaitFor([&] { return !lights.DiskListPending(); }));
     ASSERT_EQ(lights.Disks().size(), 1U);
     EXPECT_EQ(lights.Disks()[0].id, "linux-block:serial:S3Z1");
@@ -353,7 +355,7 @@ TEST(DiskLightsList, TheGuiThreadNeverWaitsForADisksIdAndEachIdIsReadOnce) {
         lights.RefreshDiskList();
         ASSERT_TRUE(testing::WaitFor([&] { return !lights.DiskListPending(); }));
     }
-    EXPECT_EQ(serial.Opens(), 1) << "the id is read when the disk appears, not on every rescan";
+    EXPECT_EQ(serial.Reads(), 1) << "the id is read when the disk appears, not on every rescan";
     EXPECT_EQ(lights.Disks()[0].id, "linux-block:serial:S3Z1");
 }
 
