@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::uint64_t kIdentityFileCap = 65536;
 constexpr std::uint64_t kMountinfoCap = 4 * 1024 * 1024;
+constexpr std::uint64_t kDeviceNumberCap = 64;
 
 struct IdentitySource {
     const char* file;
@@ -34,7 +35,47 @@ constexpr std::array<IdentitySource, 6> kIdentitySources = {{
     {"md/uuid", "md-uuid"},
 }};
 
+// The "major:minor" of a block device's "dev" file as one device number.
+std::optional<std::uint64_t> ReadDeviceNumber(const SysfsDirectory& device) {
+    const BoundedFileRead read = device.ReadFile("dev", kDeviceNumberCap);
+    if (!read.complete) return std::nullopt;
+    const std::optional<BlockDeviceNumber> number =
+        ParseBlockDeviceNumber(TrimAsciiWhitespace(read.contents));
+    if (!number) return std::nullopt;
+    return std::uint64_t(::makedev(number->major, number->minor));
+}
+
 }  // namespace
+
+const std::string& BlockDeviceIdCache::StableId(const std::filesystem::path& entry,
+                                                const std::string& name) {
+    std::optional<std::uint64_t> number;
+    std::optional<std::uint64_t> sequence;
+    {
+        const SysfsDirectory device(entry);
+        number = ReadDeviceNumber(device);
+        if (number) sequence = device.ReadUnsigned("diskseq");
+    }
+    if (!number) {
+        uncached_ = BlockDeviceStableId(entry, name);
+        return uncached_;
+    }
+    auto found = disks_.find(name);
+    if (found == disks_.end()) found = disks_.emplace(name, Disk{}).first;
+    Disk& disk = found->second;
+    if (disk.id.empty() || disk.deviceNumber != *number || disk.sequence != sequence) {
+        disk.deviceNumber = *number;
+        disk.sequence = sequence;
+        disk.id = BlockDeviceStableId(entry, name);
+    }
+    disk.listed = true;
+    return disk.id;
+}
+
+void BlockDeviceIdCache::EndListing() {
+    std::erase_if(disks_, [](const auto& entry) { return !entry.second.listed; });
+    for (auto& [name, disk] : disks_) disk.listed = false;
+}
 
 std::string BlockDeviceStableId(const std::filesystem::path& sysfsPath, std::string_view fallback) {
     const SysfsDirectory directory(sysfsPath);
@@ -57,6 +98,17 @@ std::string BlockDeviceStableId(const std::filesystem::path& sysfsPath, std::str
     std::string id = "linux-block:enumeration:";
     id += fallback;
     return id;
+}
+
+std::optional<BlockDeviceNumber> ParseBlockDeviceNumber(std::string_view text) noexcept {
+    const std::size_t colon = text.find(':');
+    BlockDeviceNumber number;
+    if (colon == std::string_view::npos ||
+        !ParseDecimalDigitsUInt32(text.substr(0, colon), &number.major) ||
+        !ParseDecimalDigitsUInt32(text.substr(colon + 1), &number.minor)) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::optional<BlockDeviceNumber> QueryRootDeviceNumber() {

@@ -67,7 +67,8 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
                                        const DiskStatsMap& stats,
                                        const core::SampleRequest& request,
                                        std::vector<BlockDeviceEntry>& entries,
-                                       std::set<std::string>& ids, KeptDirectory& listing) {
+                                       std::set<std::string>& ids, KeptDirectory& listing,
+                                       BlockDeviceIdCache& idCache) {
     const std::filesystem::path classBlock = sysRoot / "class" / "block";
     CollectorOutcome outcome{true, false, 0, {}};
     bool done = false;
@@ -93,7 +94,7 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
             done = true;
             return;
         }
-        std::string id = BlockDeviceStableId(path, name);
+        std::string id = idCache.StableId(path, name);
         if (!ids.insert(id).second) {
             // Two disks reporting one serial (cheap USB bridges do) stay apart by their path.
             std::error_code canonicalError;
@@ -105,7 +106,11 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
         }
         entries.push_back(BlockDeviceEntry{name, std::move(id), record->second});
     });
-    if (done || listed) return outcome;
+    if (done) return outcome;
+    if (listed) {
+        idCache.EndListing();
+        return outcome;
+    }
     const int error = errno != 0 ? errno : kReadFailedError;
     if (listing.ReadFailed()) return Failure(error, "sysfs block-device iteration failed");
     // As a listing that skips what it may not read: a refused directory lists nothing.
@@ -188,8 +193,8 @@ CollectorOutcome CollectBlockDevices(std::vector<core::DeviceSnapshot>& devices,
     }
     std::vector<BlockDeviceEntry> entries;
     std::set<std::string> ids;
-    const CollectorOutcome listed =
-        EnumerateBlockDevices(sources.sysRoot, stats, request, entries, ids, state.classBlock);
+    const CollectorOutcome listed = EnumerateBlockDevices(sources.sysRoot, stats, request, entries,
+                                                          ids, state.classBlock, state.ids);
     if (!listed.ok) {
         return listed;
     }

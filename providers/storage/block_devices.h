@@ -35,6 +35,7 @@ struct BlockDeviceCollectorState {
     DiskBaselines baselines;         // emptied by a baseline reset
     DeviceOrdinalRegistry registry;  // kept across resets, so discriminators survive them
     KeptDirectory classBlock;        // sysRoot/class/block, listed again every pass
+    BlockDeviceIdCache ids;          // each disk's stable id, read when the disk appears
 };
 
 // Where the disk collector reads from; the program passes the running system's.
@@ -54,12 +55,13 @@ bool IsWholeBlockDisk(const std::filesystem::path& entry, std::string_view name)
 // Lists the whole disks of sysRoot/class/block that have statistics: no partitions, no
 // loop, ram, floppy, optical or zram devices, nothing stacked on other devices. `ids`
 // receives every id handed out. Stops between entries when a stop is requested. The
-// listing is kept open between passes.
+// listing is kept open between passes, and each disk's id is read only when it appears.
 CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
                                        const DiskStatsMap& stats,
                                        const core::SampleRequest& request,
                                        std::vector<BlockDeviceEntry>& entries,
-                                       std::set<std::string>& ids, KeptDirectory& listing);
+                                       std::set<std::string>& ids, KeptDirectory& listing,
+                                       BlockDeviceIdCache& idCache);
 
 // Type, rotational flag, logical block size and active scheduler from the disk's queue.
 void ReadBlockQueueDetails(const SysfsDirectory& device, const core::ValueProvenance& provenance,

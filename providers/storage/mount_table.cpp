@@ -9,6 +9,7 @@
 
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/storage/block_device_identity.h"
 
 namespace kavo::providers {
 
@@ -90,12 +91,10 @@ std::optional<MountInfoFields> ParseMountInfoLine(std::string_view line) {
         return std::nullopt;
     }
     if (!NextField(line, fields.superOptions)) fields.superOptions = {};
-    const std::size_t colon = deviceNumbers.find(':');
-    if (colon == std::string_view::npos ||
-        !ParseDecimalDigitsUInt32(deviceNumbers.substr(0, colon), &fields.major) ||
-        !ParseDecimalDigitsUInt32(deviceNumbers.substr(colon + 1), &fields.minor)) {
-        return std::nullopt;
-    }
+    const std::optional<BlockDeviceNumber> number = ParseBlockDeviceNumber(deviceNumbers);
+    if (!number) return std::nullopt;
+    fields.major = number->major;
+    fields.minor = number->minor;
     return fields;
 }
 

@@ -10,6 +10,12 @@
 namespace kavo::host::linux_client {
 
 std::vector<BlockDiskInfo> EnumerateBlockDisks(const std::filesystem::path& sysRoot) {
+    providers::BlockDeviceIdCache ids;
+    return EnumerateBlockDisks(sysRoot, ids);
+}
+
+std::vector<BlockDiskInfo> EnumerateBlockDisks(const std::filesystem::path& sysRoot,
+                                               providers::BlockDeviceIdCache& ids) {
     std::vector<BlockDiskInfo> disks;
     std::error_code error;
     std::filesystem::directory_iterator it(
@@ -21,8 +27,10 @@ std::vector<BlockDiskInfo> EnumerateBlockDisks(const std::filesystem::path& sysR
         if (!providers::IsWholeBlockDisk(path, name)) continue;
         QString label = QString::fromUtf8(providers::ReadTrimmedTextFile(path / "device/model"));
         if (label.isEmpty()) label = QString::fromStdString(name);
-        disks.push_back({name, std::move(label), providers::BlockDeviceStableId(path, name)});
+        disks.push_back({name, std::move(label), ids.StableId(path, name)});
     }
+    // A listing cut short does not tell which disks went away.
+    if (!error) ids.EndListing();
     std::sort(disks.begin(), disks.end(),
               [](const BlockDiskInfo& a, const BlockDiskInfo& b) { return a.name < b.name; });
     return disks;

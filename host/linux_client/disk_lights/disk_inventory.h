@@ -29,7 +29,10 @@ struct BlockDiskInfo {
 };
 
 // The whole disks of sysRoot/class/block, ascending by name; empty when it cannot be listed.
+// With `ids`, each disk's stable id is read only when the disk appears.
 std::vector<BlockDiskInfo> EnumerateBlockDisks(const std::filesystem::path& sysRoot);
+std::vector<BlockDiskInfo> EnumerateBlockDisks(const std::filesystem::path& sysRoot,
+                                               providers::BlockDeviceIdCache& ids);
 
 // Names of the disks of `current` that `fresh` lacks or holds under another id: their sampling
 // state belongs to a device that is gone.

@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <stop_token>
+#include <thread>
 
 #include "host/linux_client/disk_lights/disk_lights_dialog.h"
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
@@ -30,6 +33,9 @@ DiskLights::DiskLights(DiskLightsLinks links, DiskLightsSeams seams)
 }
 
 DiskLights::~DiskLights() {
+    // A listing under way ends before the mailbox it reports to goes.
+    listWorker_.Stop();
+    listWorker_.Join();
     if (strip_) {
         strip_->openDisk = nullptr;
         strip_->openSettings = nullptr;
@@ -90,8 +96,8 @@ DiskLightsStripWidget* DiskLights::CreateStrip(QWidget* parent) {
 }
 
 void DiskLights::Start() {
-    disks_ = EnumerateBlockDisks(seams_.roots.sys);
-    ReconcileDiskLights();
+    StartListWorker();
+    RequestDiskList();
     elapsed_.restart();
     PushDiskLights();
     if (links_.automationRun) return;
@@ -300,10 +306,70 @@ void DiskLights::ExpireDiskLights() {
 
 // ---- The disk list ----
 
+void DiskLights::StartListWorker() {
+    const std::function<std::jthread(std::function<void(std::stop_token)>)> start =
+        [](std::function<void(std::stop_token)> body) { return std::jthread(std::move(body)); };
+    listWorker_.StartWith(start, [this](std::stop_token stop) { ListWorkerBody(std::move(stop)); });
+}
+
+void DiskLights::ListWorkerBody(std::stop_token stop) {
+    // Only this thread asks for ids, so each disk's id is read once, when it appears.
+    providers::BlockDeviceIdCache ids;
+    while (listWorker_.WaitAndPop(stop)) {
+        DiskListResult result;
+        try {
+            result = EnumerateBlockDisks(seams_.roots.sys, ids);
+        } catch (...) {
+            result.reset();
+        }
+        try {
+            lists_.Post(std::move(result));
+        } catch (...) {
+        }
+    }
+}
+
+void DiskLights::RequestDiskList() {
+    if (listInFlight_) {
+        listAgain_ = true;
+        return;
+    }
+    // Without its worker the lights keep the list they have: the GUI thread never lists.
+    if (listWorker_.thread.joinable() && listWorker_.TryPush({}, 1)) listInFlight_ = true;
+}
+
+void DiskLights::ReceiveDiskList(DiskListResult result) {
+    listInFlight_ = false;
+    if (result) {
+        if (dialogOpen_)
+            heldList_ = std::move(*result);
+        else
+            ApplyDiskList(std::move(*result));
+    }
+    if (listAgain_) {
+        listAgain_ = false;
+        RequestDiskList();
+    }
+}
+
+void DiskLights::SetDialogOpen(bool open) {
+    dialogOpen_ = open;
+    if (open || !heldList_) return;
+    std::vector<BlockDiskInfo> held = std::move(*heldList_);
+    heldList_.reset();
+    ApplyDiskList(std::move(held));
+}
+
 void DiskLights::RefreshDiskList() {
     if (dialogOpen_) return;
-    std::vector<BlockDiskInfo> fresh = EnumerateBlockDisks(seams_.roots.sys);
-    if (fresh == disks_) return;
+    RequestDiskList();
+}
+
+void DiskLights::ApplyDiskList(std::vector<BlockDiskInfo> fresh) {
+    // The first list always settles the configuration, even an empty one.
+    const bool first = !listApplied_;
+    listApplied_ = true;
+    if (!first && fresh == disks_) return;
     for (const std::string& name : ChangedDiskNames(disks_, fresh)) ForgetDisk(name);
     disks_ = std::move(fresh);
     ReconcileDiskLights();

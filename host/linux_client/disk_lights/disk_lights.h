@@ -17,6 +17,8 @@
 #include "host/linux_client/disk_lights/disk_inventory.h"
 #include "host/linux_client/disk_lights/disk_light_colors.h"
 #include "host/linux_client/disk_lights/disk_lights_settings.h"
+#include "host/linux_client/page_kit/request_worker.h"
+#include "host/linux_client/page_kit/result_mailbox.h"
 
 class QTimer;
 class QWidget;
@@ -56,7 +58,9 @@ struct DiskLightsLinks {
 
 // The disk activity lights of the status bar: the disks present, the user's configuration,
 // the per-disk sampling state and the three timers (50 ms poll, 2 s disk rescan, one precise
-// flash-off timer). Everything runs on the GUI thread.
+// flash-off timer). Everything runs on the GUI thread but the disk list: reading a disk's id
+// can wait on the device, so a worker thread lists the disks, one listing at a time, and the
+// list is applied here when it comes back.
 class DiskLights : public QObject {
   public:
     DiskLights(DiskLightsLinks links, DiskLightsSeams seams = {});
@@ -75,6 +79,7 @@ class DiskLights : public QObject {
     QString DiskLightToolTip(const std::string& diskName);
 
     // ---- The settings dialog's calls ----
+    // Asks the worker for the disk list; a listing already under way is followed by one more.
     void RefreshDiskList();
     std::vector<BlockDiskInfo> OrderedPresentDisks() const;
     bool IsDiskMonitored(const std::string& diskName) const;
@@ -83,7 +88,9 @@ class DiskLights : public QObject {
     void SetDiskLightColor(const std::string& diskName, DiskLightColor color);
     void SetDiskLightsDuration(std::int32_t milliseconds);
     void ReorderDiskLights(const std::vector<std::string>& presentOrder);
-    void SetDialogOpen(bool open) { dialogOpen_ = open; }
+    // While the dialog is open the disk list stays as the dialog shows it; a list that comes
+    // back meanwhile is applied when it closes.
+    void SetDialogOpen(bool open);
     bool DialogOpen() const { return dialogOpen_; }
     std::int32_t DurationMs() const { return durationMs_; }
     const DiskInventoryRoots& Roots() const { return seams_.roots; }
@@ -98,6 +105,8 @@ class DiskLights : public QObject {
     QTimer* FlashOffTimer() const { return flashOffTimer_; }
     DiskLightsStripWidget* Strip() const;
     const std::vector<BlockDiskInfo>& Disks() const { return disks_; }
+    // A listing is asked for, under way, or back and not yet applied.
+    bool DiskListPending() const { return listInFlight_ || listAgain_ || heldList_.has_value(); }
     const std::vector<std::string>& Order() const { return order_; }
     const std::set<std::string>& Monitored() const { return monitored_; }
     bool IsLit(const std::string& diskName) const;
@@ -118,7 +127,16 @@ class DiskLights : public QObject {
         std::optional<double> writeRate;
     };
 
+    struct DiskListRequest {};
+    // A listing of the worker; nothing when it failed.
+    using DiskListResult = std::optional<std::vector<BlockDiskInfo>>;
+
     std::int64_t Now() const;
+    void StartListWorker();
+    void ListWorkerBody(std::stop_token stop);
+    void RequestDiskList();
+    void ReceiveDiskList(DiskListResult result);
+    void ApplyDiskList(std::vector<BlockDiskInfo> fresh);
     void ReconcileDiskLights();
     void PushDiskLights();
     std::vector<std::string> MonitoredPresentDisks() const;
@@ -148,6 +166,15 @@ class DiskLights : public QObject {
     QTimer* pollTimer_ = nullptr;
     QTimer* refreshTimer_ = nullptr;
     QTimer* flashOffTimer_ = nullptr;
+
+    // The disk list's hand-over: at most one listing under way, one more asked for behind it.
+    bool listInFlight_ = false;
+    bool listAgain_ = false;
+    bool listApplied_ = false;  // the first list came back
+    std::optional<std::vector<BlockDiskInfo>> heldList_;
+    ResultMailbox<DiskListResult> lists_{
+        [this](DiskListResult result) { ReceiveDiskList(std::move(result)); }};
+    RequestWorker<DiskListRequest> listWorker_;
 };
 
 }  // namespace kavo::host::linux_client

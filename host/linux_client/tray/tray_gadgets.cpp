@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "host/linux_client/readings/memory_stall_figure.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/store_if_changed.h"
@@ -292,9 +293,10 @@ void TrayGadgets::Update(const core::SystemSnapshot& snapshot) {
     const std::optional<std::uint64_t> used = UsableCount(system.physicalMemoryInUseBytes);
     const std::optional<std::uint64_t> total = UsableCount(system.physicalMemoryTotalBytes);
     if (used && total && *total != 0) r.memoryUsedPercent = double(*used) / double(*total) * 100.0;
-    r.memoryPressurePercent = UsableFigure(system.memoryPressurePercent);
-    if (!r.memoryPressurePercent)
-        r.memoryPressurePercent = UsableFigure(system.linuxMemoryPsiSomeAvg10Percent);
+    r.memoryPressurePercent =
+        UsableFigure(MemoryStallFigure(system, [](const core::ObservedValue<double>& figure) {
+            return UsableFigure(figure).has_value();
+        }));
     r.rootFreePercent =
         RootFreePercent(d.seams.rootVolume ? d.seams.rootVolume() : ReadRootVolume());
 

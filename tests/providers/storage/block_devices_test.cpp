@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 #include "tests/providers/fixture_machine.h"
+#include "tests/support/returns_while_held.h"
+#include "tests/support/stalling_file.h"
 
 namespace kavo::providers {
 namespace {
@@ -199,6 +202,65 @@ TEST_F(BlockDevicesTest, TheKeptListingFollowsDisksAndTheDirectoryGoingAway) {
     EXPECT_FALSE(gone.ok);
     EXPECT_EQ(gone.error, 2);
     EXPECT_TRUE(devices_.empty());
+}
+
+// vda's serial number is a request to the device, answered only when the test lets it.
+TEST_F(BlockDevicesTest, ADisksIdIsReadOnceWhenTheDiskAppears) {
+    const std::string vda = "sys/devices/pci0000:00/0000:00:03.0/virtio3/block/vda/";
+    machine_.Write(vda + "dev", "252:0\n");
+    machine_.Write(vda + "diskseq", "7\n");
+    test_support::StallingFile serial(
+        machine_.Sys() / "devices/pci0000:00/0000:00:03.0" / "virtio3/block/vda/serial",
+        "QM00001\n");
+    ASSERT_TRUE(serial.Made());
+    SetStats({StatLine("vda")});
+    std::uint64_t generation = 0;
+    ASSERT_TRUE(serial.Serve());
+    ASSERT_TRUE(Collect(++generation).ok);
+    ASSERT_EQ(devices_.size(), 1U);
+    EXPECT_EQ(devices_[0].key.id, kVdaId);
+    EXPECT_EQ(serial.Reads(), 1);
+
+    // Under write load the serial number waits behind the writes: later passes never ask.
+    ASSERT_TRUE(serial.Hold());
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(test_support::ReturnsWhileHeld([&] { ASSERT_TRUE(Collect(++generation).ok); },
+                                                   [&] { serial.ReleaseOne(); }))
+            << "pass " << generation << " read the serial number again";
+        ASSERT_EQ(devices_.size(), 1U);
+        EXPECT_EQ(devices_[0].key.id, kVdaId);
+        EXPECT_EQ(devices_[0].key.discriminator, 1U);
+    }
+
+    // What tells that another disk or medium may stand under the name.
+    ASSERT_TRUE(serial.Serve());
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int reads;  // per pass, over two passes
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"a new medium", [&] { machine_.Write(vda + "diskseq", "8\n"); }, 1},
+        {"another device number", [&] { machine_.Write(vda + "dev", "252:16\n"); }, 1},
+        {"a pass without the disk",
+         [&] {
+             SetStats({StatLine("sda")});
+             ASSERT_TRUE(Collect(++generation).ok);
+             SetStats({StatLine("vda")});
+         },
+         1},
+        {"no kernel sequence number", [&] { machine_.Remove(vda + "diskseq"); }, 1},
+        {"no device number", [&] { machine_.Remove(vda + "dev"); }, 2},
+    };
+    for (const auto& c : cases) {
+        const int before = serial.Reads();
+        c.apply();
+        ASSERT_TRUE(Collect(++generation).ok);
+        ASSERT_TRUE(Collect(++generation).ok);
+        EXPECT_EQ(serial.Reads() - before, c.reads) << c.change;
+        ASSERT_EQ(devices_.size(), 1U);
+        EXPECT_EQ(devices_[0].key.id, kVdaId) << c.change;
+    }
 }
 
 TEST(AssignDeviceOrdinals, HoldsAtTheLargestDiscriminator) {

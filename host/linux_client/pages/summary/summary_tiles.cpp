@@ -9,6 +9,7 @@
 #include "core/model/missing_status.h"
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/readings/memory_stall_figure.h"
 
 namespace kavo::host::linux_client {
 
@@ -94,7 +95,7 @@ SystemPressureSummary BuildSystemPressureSummary(const core::SystemSnapshot& sna
     SystemPressureSummary summary;
     summary.loadDemand = BuildPressureSignal(demand, kLoadDemandThresholds);
     summary.memoryStalls =
-        BuildPressureSignal(snapshot.system.memoryPressurePercent, kMemoryStallThresholds);
+        BuildPressureSignal(MemoryStallFigure(snapshot.system), kMemoryStallThresholds);
 
     const PressureSignal* pressureSignals[] = {&summary.loadDemand, &summary.memoryStalls};
     for (int index = 0; index < 2; ++index) {

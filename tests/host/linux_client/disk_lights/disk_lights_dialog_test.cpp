@@ -13,6 +13,7 @@
 #include "host/linux_client/disk_lights/disk_lights.h"
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
 #include "tests/host/linux_client/disk_lights/fake_block_machine.h"
+#include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -46,7 +47,13 @@ class DiskLightsDialogTest : public ::testing::Test {
         lights_->LoadSettings();
         strip_.reset(lights_->CreateStrip(nullptr));
         lights_->Start();
+        WaitForDiskList();
         dialog_ = std::make_unique<DiskLightsSettingsDialog>(*lights_, nullptr);
+    }
+
+    // The disks are listed off the GUI thread; the list counts once it has been applied.
+    void WaitForDiskList() {
+        ASSERT_TRUE(testing::WaitFor([&] { return !lights_->DiskListPending(); }));
     }
 
     QStringList Rows() const {
@@ -111,6 +118,7 @@ TEST_F(DiskLightsDialogTest, MoveButtonsFollowTheRowAndSkipAbsentDisks) {
     machine_.Unplug("sdb");
     machine_.Unplug("sdc");
     lights_->RefreshDiskList();
+    WaitForDiskList();
     dialog_->PopulateDiskList();
     EXPECT_EQ(dialog_->DiskList()->count(), 0);
     EXPECT_FALSE(dialog_->EnabledBox()->isEnabled());

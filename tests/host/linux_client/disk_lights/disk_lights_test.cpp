@@ -32,6 +32,8 @@
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/host/linux_client/window/window_timeline_test_peer.h"
+#include "tests/support/poll_until.h"
+#include "tests/support/stalling_file.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -85,6 +87,15 @@ class DiskLightsWindowTest : public testing::TemporaryHome {
         };
         seams.diskLights.volumeProbe = probe_.get();
         window_ = testing::MakeWindow(options, std::move(seams));
+        WaitForDiskList();
+    }
+    // The disks are listed off the GUI thread; the list counts once it has been applied.
+    void WaitForDiskList() {
+        ASSERT_TRUE(testing::WaitFor([&] { return !Lights().DiskListPending(); }));
+    }
+    void Refresh() {
+        Lights().RefreshDiskList();
+        WaitForDiskList();
     }
     void ShowWindow() {
         window_->show();
@@ -218,7 +229,7 @@ TEST_F(DiskLightsWindowTest, AReplacedDiskStartsAfreshAndARemovedOneComesBackInI
 
     // Another device under the name sda.
     machine_.SetSerial("sda", "OTHER");
-    Lights().RefreshDiskList();
+    Refresh();
     EXPECT_EQ(Lights().ReadRate("sda"), std::nullopt);
     counters_["sda"] = {1'000'000'000, 0};
     PollAt(1050);
@@ -226,10 +237,10 @@ TEST_F(DiskLightsWindowTest, AReplacedDiskStartsAfreshAndARemovedOneComesBackInI
     EXPECT_EQ(Lights().ReadRate("sda"), std::nullopt);
 
     machine_.Unplug("nvme0n1");
-    Lights().RefreshDiskList();
+    Refresh();
     EXPECT_EQ(LightNames(Strip()), std::vector<std::string>{"sda"});
     machine_.AddDisk("nvme0n1", "0000:00:1d.0/nvme0", "Fast NVMe", 259, 0);
-    Lights().RefreshDiskList();
+    Refresh();
     EXPECT_EQ(Strip().Lights(), (std::vector<DiskLight>{{"nvme0n1", false, DiskLightColor::blue},
                                                         {"sda", false, DiskLightColor::red}}));
 }
@@ -295,11 +306,57 @@ TEST_F(DiskLightsWindowTest, OpeningALightShowsItsDiskOnThePerformancePage) {
 
     // A disk the snapshot does not carry: the first disk device.
     machine_.AddDisk("sdb", "0000:00:17.0/ata2", "", 8, 16);
-    Lights().RefreshDiskList();
+    Refresh();
     window_->ShowPage(kSummaryPage);
     Lights().OpenDiskFromLights("sdb");
     EXPECT_EQ(stack->currentIndex(), kPerformancePage);
     EXPECT_EQ(window_->Performance()->SelectedDevice()->name, "nvme0n1");
+}
+
+// sda's serial number is a request to the device, answered only when the test lets it.
+TEST(DiskLightsList, TheGuiThreadNeverWaitsForADisksIdAndEachIdIsReadOnce) {
+    testing::FakeBlockMachine machine;
+    machine.AddDisk("sda", "0000:00:17.0/ata1", "Disk", 8, 0);
+    machine.SetDiskNumbers("sda", 8, 0, 3);
+    WindowKeyMap keys = {{"diskLights.initialized", "true"}, {"diskLights.monitored", "sda"}};
+    DiskLightsLinks links;
+    links.windowKeys = &keys;
+    DiskLightsSeams seams;
+    seams.roots = machine.Roots();
+    seams.readCounters = [](const std::set<std::string>&, DiskCounterList& list) { list.clear(); };
+    DiskLights lights(std::move(links), std::move(seams));
+    lights.LoadSettings();
+    // Made after the lights, so it goes first and lets a waiting worker go.
+    test_support::StallingFile serial(machine.DiskDirectory("sda") / "serial", "S3Z1\n");
+    ASSERT_TRUE(serial.Made());
+
+    std::atomic<bool> returned{false};
+    std::atomic<bool> released{false};
+    std::thread guard([&] {
+        if (test_support::PollUntil([&] { return returned.load(); }, 30s)) return;
+        released = true;
+        while (!returned) serial.ReleaseOne(100ms);
+    });
+    lights.Start();
+    lights.RefreshDiskList();
+    returned = true;
+    guard.join();
+    EXPECT_FALSE(released) << "the GUI thread waited for the serial number";
+    EXPECT_TRUE(lights.DiskListPending());
+
+    // The worker waits for the device; once answered, the disk is listed.
+    ASSERT_TRUE(serial.ReleaseOne());
+    ASSERT_TRUE(serial.Serve());
+    ASSERT_TRUE(testing::WaitFor([&] { return !lights.DiskListPending(); }));
+    ASSERT_EQ(lights.Disks().size(), 1U);
+    EXPECT_EQ(lights.Disks()[0].id, "linux-block:serial:S3Z1");
+    EXPECT_EQ(lights.Disks()[0].label, QStringLiteral("Disk"));
+    for (int rescan = 0; rescan < 3; ++rescan) {
+        lights.RefreshDiskList();
+        ASSERT_TRUE(testing::WaitFor([&] { return !lights.DiskListPending(); }));
+    }
+    EXPECT_EQ(serial.Reads(), 1) << "the id is read when the disk appears, not on every rescan";
+    EXPECT_EQ(lights.Disks()[0].id, "linux-block:serial:S3Z1");
 }
 
 // The disk under the test's working folder flashes while 64 MiB go to it past the page cache.
@@ -332,6 +389,8 @@ TEST(DiskLightsLive, ADirectWriteFlashesItsDisksLight) {
     DiskLights lights(std::move(links));
     lights.LoadSettings();
     lights.Start();
+    // The lights follow the disks of their list, which comes from their worker.
+    ASSERT_TRUE(testing::WaitFor([&] { return !lights.DiskListPending(); }));
     lights.PollDiskActivity();
     std::atomic<ssize_t> written{0};
     std::atomic<int> writeError{0};

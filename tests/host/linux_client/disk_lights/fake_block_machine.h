@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -83,6 +84,18 @@ class FakeBlockMachine {
     // The disk's serial number, which its stable id is made of.
     void SetSerial(const std::string& name, const std::string& serial) const {
         WriteAt(std::filesystem::canonical(Sys() / "class/block" / name) / "serial", serial);
+    }
+
+    // The disk's own directory under sys/devices.
+    std::filesystem::path DiskDirectory(const std::string& name) const {
+        return std::filesystem::canonical(Sys() / "class/block" / name);
+    }
+    // The "dev" and "diskseq" files the kernel gives a disk, by which its id is kept.
+    void SetDiskNumbers(const std::string& name, int major, int minor,
+                        std::uint64_t sequence) const {
+        WriteAt(DiskDirectory(name) / "dev",
+                std::to_string(major) + ":" + std::to_string(minor) + "\n");
+        WriteAt(DiskDirectory(name) / "diskseq", std::to_string(sequence) + "\n");
     }
 
     void Write(const std::string& relative, const std::string& bytes) const {

@@ -23,6 +23,9 @@ class RecordingDisk {
         seams.createPlatformServices = [] {
             return std::unique_ptr<providers::PlatformServices>();
         };
+        // No disks: a first start's disk light, saved when the lights' list comes back, would
+        // be a write of its own among the ones counted here.
+        seams.diskLights.roots.sys = "/nonexistent/sys";
         seams.saveSettings = [this](const std::filesystem::path& path,
                                     const core::SettingsRecord& record, std::string* error) {
             std::unique_lock lock(mutex_);

@@ -290,6 +290,25 @@ TEST_F(SummaryDeviceTilesTest, WithoutLoadOrStallsThePressureIsUnavailable) {
         << paragraphs[2].toStdString();
 }
 
+TEST_F(SummaryDeviceTilesTest, KernelStallFigureDrivesTheTileWithoutAGenericOne) {
+    SnapshotBuilder builder;
+    builder.LogicalProcessors(4);
+    builder.Mutable().system.linuxLoadAverageOne = SnapshotBuilder::Valid(1.0);
+    builder.Mutable().system.memoryPressurePercent.status = Status::unsupported;
+    builder.Mutable().system.linuxMemoryPsiSomeAvg10Percent = SnapshotBuilder::Valid(30.0);
+    Peer::SetDisplayed(*window_, builder.Share());
+    Peer::Tiles(*window_, builder.Get());
+    const SummaryTile& tile = window_->Summary()->Tiles().SummaryTiles().begin()->second;
+    EXPECT_EQ(tile.detailLabel->FullText(), "Load demand 25.0% · Memory stalls 30.0%");
+    EXPECT_EQ(tile.valueLabel->FullText(), "HIGH");
+    ASSERT_TRUE(tile.meter->Value());
+    EXPECT_DOUBLE_EQ(*tile.meter->Value(), 65.0 + 5.0 / 25.0 * 19.0);
+
+    Peer::Explain(*window_);
+    EXPECT_TRUE(explanation_.contains("Memory stalls: 30.0% (HIGH)")) << explanation_.toStdString();
+    EXPECT_TRUE(explanation_.contains("Primary driver: Memory stalls"));
+}
+
 TEST_F(SummaryDeviceTilesTest, ContributorsFollowTheDriverAndSkipHiddenProcesses) {
     constexpr std::uint64_t kGB = 1'000'000'000;
     SnapshotBuilder builder;

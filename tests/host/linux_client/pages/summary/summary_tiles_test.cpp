@@ -114,6 +114,51 @@ TEST(SystemPressureSummaryTest, StaleLoadStaysStaleThroughToTheTileText) {
     EXPECT_EQ(reading.text, QStringLiteral("29% (stale)"));
 }
 
+TEST(SystemPressureSummaryTest, StallsFallBackToTheKernelStallFigure) {
+    struct Case {
+        ObservedValue<double> generic;
+        ObservedValue<double> psi;
+        Status status;
+        std::optional<double> stalls;
+        std::string source;
+    };
+    const Case cases[] = {
+        // The Linux collector never fills the generic figure: the stall figure drives.
+        {Figure(Status::unsupported), Figure(Status::valid, 30.0, "psi"), Status::valid, 30.0,
+         "psi"},
+        {Figure(Status::unsupported), Figure(Status::stale, 30.0, "psi"), Status::stale, 30.0,
+         "psi"},
+        // A generic figure with a value keeps precedence.
+        {Figure(Status::valid, 12.0), Figure(Status::valid, 30.0, "psi"), Status::valid, 12.0,
+         "test.source"},
+        // Neither has a value: the generic figure's status stays what the tile reports.
+        {Figure(Status::unsupported), Figure(Status::accessDenied, {}, "psi"), Status::unsupported,
+         std::nullopt, "test.source"},
+    };
+    for (const Case& c : cases) {
+        core::SystemSnapshot snapshot = Pressure(Figure(Status::valid, 1.0), 4, c.generic);
+        snapshot.system.linuxMemoryPsiSomeAvg10Percent = c.psi;
+        const SystemPressureSummary summary = BuildSystemPressureSummary(snapshot);
+        const ObservedValue<double>& stalls = summary.memoryStalls.reading;
+        EXPECT_EQ(stalls.status, c.status) << c.source;
+        EXPECT_EQ(stalls.value, c.stalls) << c.source;
+        EXPECT_EQ(stalls.provenance.sourceId, c.source);
+        if (!c.stalls) {
+            EXPECT_EQ(summary.primaryDriver, 0);
+            continue;
+        }
+        // 30 % stalls sit between HIGH and CRITICAL and outweigh a load demand of 25 %.
+        const double severity =
+            *c.stalls == 30.0 ? 65.0 + 5.0 / 25.0 * 19.0 : 40.0 + 2.0 / 15.0 * 24.0;
+        ASSERT_TRUE(summary.memoryStalls.severity.value);
+        EXPECT_DOUBLE_EQ(*summary.memoryStalls.severity.value, severity);
+        EXPECT_EQ(summary.memoryStalls.severity.status, c.status);
+        EXPECT_EQ(summary.primaryDriver, 1);
+        ASSERT_TRUE(summary.overall.value);
+        EXPECT_DOUBLE_EQ(*summary.overall.value, severity);
+    }
+}
+
 TEST(TileValueTextTest, PercentPowerAndTemperatureTexts) {
     struct Case {
         std::optional<double> value;
