@@ -82,7 +82,8 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
         window_.reset();
     }
 
-    void Feed(int seconds) {
+    void Feed(int seconds) { Feed(seconds, [](test::SnapshotBuilder&) {}); }
+    void Feed(int seconds, const std::function<void(test::SnapshotBuilder&)>& more) {
         test::SnapshotBuilder builder;
         builder.SampledAt(seconds * kSecond)
             .Cadence(kSecond)
@@ -95,6 +96,7 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
             builder.Process(pid, "p" + std::to_string(pid))
                 .Cpu(double(pid * seconds % 13))
                 .Memory(std::uint64_t(pid) << 20);
+        more(builder);
         last_ = builder.Share();
         window_->EnqueueSnapshot(last_);
         QCoreApplication::processEvents();
@@ -160,6 +162,39 @@ TEST_F(SummarySelfTestStepsTest, TheTileProbesPassOnTheRealWindowAndPutTheReadin
     for (const auto& [key, tile] : tiles.SummaryTiles())
         after.push_back(tile.valueLabel->FullText());
     EXPECT_EQ(after, readings);
+}
+
+// A machine with a graphics processor, a load demand above 100 % and no stall figure gives
+// every tile its widest everyday texts; the probe holds at any width the window can take.
+TEST_F(SummarySelfTestStepsTest, TheFooterProbeHoldsAtEveryWindowWidth) {
+    const auto busy = [](test::SnapshotBuilder& builder) {
+        builder.Gpu("card0", 40.0);
+        builder.Mutable().system.linuxLoadAverageOne = test::SnapshotBuilder::Valid(12.5);
+    };
+    for (int s = 4; s <= 5; ++s) Feed(s, busy);
+    SummaryTileStrip& tiles = window_->Summary()->Tiles();
+    ASSERT_EQ(tiles.SummaryTiles().size(), 4u);
+    const std::pair<bool, std::string> quiet{true, ""};
+    // From the least width the window takes, every 20 px, past the widths where the strip shows
+    // two, three and four tiles, to the widest screen's width.
+    std::vector<int> widths{1400, 3840};
+    for (int width = window_->minimumWidth(); width < 2400; width += 20) widths.push_back(width);
+    for (const int width : widths) {
+        SCOPED_TRACE(width);
+        window_->resize(width, 900);
+        QCoreApplication::processEvents();
+        Feed(6, busy);
+        EXPECT_EQ(Run([&] { return tiles.SelfTestFooterTiles(last_.get(), window_->width()); }),
+                  quiet);
+        // And no tile cuts its detail line: the widest of them sets the strip's tile width.
+        for (const auto& [key, tile] : tiles.SummaryTiles()) {
+            if (!tile.frame->isVisible()) continue;
+            EXPECT_LE(tile.detailLabel->fontMetrics().horizontalAdvance(
+                          tile.detailLabel->FullText()),
+                      tile.detailLabel->contentsRect().width())
+                << key.id;
+        }
+    }
 }
 
 TEST_F(SummarySelfTestStepsTest, TheKeyboardStepNamesWhatBroke) {
