@@ -338,12 +338,11 @@ TEST_F(DiskSpacePageTest, APausedScanHoldsAndItsStopKeepsWhatWasOnScreen) {
     QCoreApplication::processEvents();
     const QString stopped = DiskSpacePageStatusText(widget_);
     ASSERT_TRUE(stopped.startsWith(QStringLiteral("Stopped \u2014 "))) << stopped.toStdString();
-    const auto figures = [](QString text, const QString& prefix, const QString& suffix) {
-        return text.mid(prefix.size()).chopped(suffix.size());
+    const auto figures = [](const QString& text, const QString& prefix, const QString& suffix) {
+        return text.mid(prefix.size()).chopped(suffix.size()).toStdString();
     };
     EXPECT_EQ(figures(stopped, QStringLiteral("Stopped \u2014 "), QStringLiteral(" measured")),
-              figures(paused, QStringLiteral("Paused \u2014 "), QStringLiteral(" so far")))
-        << stopped.toStdString() << " after " << paused.toStdString();
+              figures(paused, QStringLiteral("Paused \u2014 "), QStringLiteral(" so far")));
     EXPECT_EQ(walk->examined, 20) << "nothing was examined after the pause";
 }
 
