@@ -292,6 +292,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
             if (!folder.isEmpty()) folders.emplace_back(folder.toStdString());
         }
 
+        options.selfTest = selfTest;
         std::unique_ptr<TaskManagerWindow> window =
             hooks.buildWindow ? hooks.buildWindow(options)
                               : std::make_unique<TaskManagerWindow>(nullptr, options);

@@ -55,6 +55,7 @@ WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
     selfTest.stopStartupUpdateCheck = [this] {
         if (updateCheck_.startupTimer) updateCheck_.startupTimer->stop();
     };
+    selfTest.holdSettingsWrites = [this] { settingsWriter_.held = true; };
     selfTest.applyPopoutMode = [this] {
         if (popout_) popout_->ApplyMode();
     };

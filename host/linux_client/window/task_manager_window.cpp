@@ -57,6 +57,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     if (IsRunningAsRoot() && !administrator.isEmpty()) title += u' ' + administrator;
     setWindowTitle(title);
 
+    // Before anything asks for a save: not even a first start's own settings are written.
+    settingsWriter_.held = launchOptions_.selfTest;
     // First: the status bar and the Settings page build their parts of it.
     modes_ = std::make_unique<WindowModes>(MakeWindowModeLinks());
     LoadWindowSettings();

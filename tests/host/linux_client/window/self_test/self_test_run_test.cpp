@@ -100,6 +100,7 @@ TEST_F(SelfTestLinksTest, TheWindowSetsEveryLinkToItsOwnParts) {
                 links.visitedPages);
     EXPECT_TRUE(links.pageStack && links.currentSnapshot && links.displayedSnapshot &&
                 links.requestImmediateSample && links.stopStartupUpdateCheck &&
+                links.holdSettingsWrites &&
                 links.applyPopoutMode && links.updateGraphScrollClock && links.buildColorsPanel &&
                 links.rebuildDeviceList);
 
@@ -394,6 +395,34 @@ TEST(SelfTestProgramLiveTest, FullRunPassesPrintsOnlyItsLinesAndPutsTheUsersFile
             EXPECT_TRUE(after == before);
         }
     }
+}
+
+// A user's own settings: a window saved 1400 px wide and a floating popout far from the corner
+// the run's probes move it through. The run passes there too and writes nothing of its own.
+TEST(SelfTestProgramLiveTest, ARunOverAFloatingPopoutLeavesTheSettingsFileByteForByte) {
+    test_support::ScratchDir home;
+    const std::filesystem::path folder = home.path() / "config/KAVO/Task Manager KAVO";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(home.path() / "runtime");
+    std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
+    QWidget saved;
+    saved.resize(1400, 820);
+    core::SettingsRecord record;
+    // A profile the program has started on before: the disk lights' first start is behind it.
+    record.extraStrings = {{"diskLights.colors", ""},
+                           {"diskLights.durationMs", "35"},
+                           {"diskLights.initialized", "true"},
+                           {"diskLights.monitored", ""},
+                           {"diskLights.order", ""}};
+    record.extraStrings["popoutMode"] = "normal";
+    record.extraStrings["popoutPosition"] = "1600,600";
+    record.extraStrings["mainWindowGeometry"] = saved.saveGeometry().toBase64().toStdString();
+    ASSERT_TRUE(core::SaveSettingsFile(folder / "settings.json", record));
+    const std::string before = ReadBytes(folder / "settings.json");
+
+    const ProgramRun run = RunProgramSelfTest(home.path());
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(ReadBytes(folder / "settings.json"), before);
 }
 
 }  // namespace
