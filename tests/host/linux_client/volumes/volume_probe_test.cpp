@@ -78,7 +78,10 @@ TEST(VolumeProbe, AHungMeasurementCostsOneThreadAndNeverTheCallersTime) {
 
     std::vector<VolumeProbeResult> again;
     EXPECT_TRUE(test_support::ReturnsWhileHeld(
-        [&] { again = probe.ProbeAll({"/dead", "/dead"}, 60s); }, [&] { gate.Open(); }))
+        [&] {
+            again = probe.ProbeAll({"/dead", "/dead"}, 60s);
+        },
+        [&] { gate.Open(); }))
         << "nothing new started, so nothing to wait for, whatever the budget";
     EXPECT_EQ(again, std::vector<VolumeProbeResult>(2, VolumeProbeResult{}));
     EXPECT_EQ(threads, 1) << "no second thread for a path in flight";

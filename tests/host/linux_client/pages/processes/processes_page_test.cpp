@@ -12,12 +12,12 @@
 #include <QTreeView>
 
 #include "core/validation/snapshot_validation.h"
+#include "host/linux_client/desktop/file_manager_reveal.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_sort_settings.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/cached_item_text.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/desktop/file_manager_reveal.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/widgets/accessibility_recorder.h"
@@ -322,8 +322,9 @@ TEST_F(ProcessesPageTest, AFileShownWithoutAFileManagerIsSaidAndCopied) {
     detail::ReplaceRevealFolderOpenerForTest({});
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
 
-    EXPECT_EQ(folders, std::vector<QString>{QUrl::fromLocalFile(
-                           QStringLiteral("/home/user/Documents/KAVO")).toString()});
+    EXPECT_EQ(folders,
+              std::vector<QString>{
+                  QUrl::fromLocalFile(QStringLiteral("/home/user/Documents/KAVO")).toString()});
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Open file location"));
     EXPECT_TRUE(prompts_.asked[0].text.endsWith(QStringLiteral("\n\n") + path))

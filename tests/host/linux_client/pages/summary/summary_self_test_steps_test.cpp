@@ -13,8 +13,8 @@
 #include <string>
 
 #include "host/linux_client/pages/page_index.h"
-#include "host/linux_client/program/program_entry.h"
 #include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/program/program_entry.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
@@ -84,7 +84,9 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
         window_.reset();
     }
 
-    void Feed(int seconds) { Feed(seconds, [](test::SnapshotBuilder&) {}); }
+    void Feed(int seconds) {
+        Feed(seconds, [](test::SnapshotBuilder&) {});
+    }
     void Feed(int seconds, const std::function<void(test::SnapshotBuilder&)>& more) {
         test::SnapshotBuilder builder;
         builder.SampledAt(seconds * kSecond)
@@ -198,15 +200,14 @@ TEST_F(SummarySelfTestStepsTest, TheFooterProbeHoldsAtEveryWindowWidth) {
             window_->resize(width, 900);
             QCoreApplication::processEvents();
             Feed(6, busy);
-            EXPECT_EQ(
-                Run([&] { return tiles.SelfTestFooterTiles(last_.get(), window_->width()); }),
-                quiet);
+            EXPECT_EQ(Run([&] { return tiles.SelfTestFooterTiles(last_.get(), window_->width()); }),
+                      quiet);
             for (const auto& [key, tile] : tiles.SummaryTiles()) {
                 if (!tile.frame->isVisible()) continue;
-                EXPECT_TRUE(fits(tile.detailLabel)) << key.id << ": "
-                                                    << tile.detailLabel->FullText().toStdString();
-                EXPECT_TRUE(fits(tile.valueLabel)) << key.id << ": "
-                                                   << tile.valueLabel->FullText().toStdString();
+                EXPECT_TRUE(fits(tile.detailLabel))
+                    << key.id << ": " << tile.detailLabel->FullText().toStdString();
+                EXPECT_TRUE(fits(tile.valueLabel))
+                    << key.id << ": " << tile.valueLabel->FullText().toStdString();
             }
         }
         for (QTranslator* translator : translators) {

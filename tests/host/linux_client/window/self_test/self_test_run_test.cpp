@@ -100,9 +100,8 @@ TEST_F(SelfTestLinksTest, TheWindowSetsEveryLinkToItsOwnParts) {
                 links.visitedPages);
     EXPECT_TRUE(links.pageStack && links.currentSnapshot && links.displayedSnapshot &&
                 links.requestImmediateSample && links.stopStartupUpdateCheck &&
-                links.holdSettingsWrites &&
-                links.applyPopoutMode && links.updateGraphScrollClock && links.buildColorsPanel &&
-                links.rebuildDeviceList);
+                links.holdSettingsWrites && links.applyPopoutMode && links.updateGraphScrollClock &&
+                links.buildColorsPanel && links.rebuildDeviceList);
 
     ASSERT_NE(links.pageStack(), nullptr);
     EXPECT_EQ(links.pageStack()->count(), kPageCount);
