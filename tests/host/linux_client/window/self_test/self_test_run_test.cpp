@@ -367,15 +367,21 @@ std::vector<std::string> Names(const std::map<std::string, std::string>& files) 
     return names;
 }
 
+// The program's settings folder and a private runtime folder in `home`; the settings folder.
+std::filesystem::path PrepareHome(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / "config/KAVO/Task Manager KAVO";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(home / "runtime");
+    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    return folder;
+}
+
 TEST(SelfTestProgramLiveTest, FullRunPassesPrintsOnlyItsLinesAndPutsTheUsersFilesBack) {
     test_support::ScratchDir home;
-    const std::filesystem::path folder = home.path() / "config/KAVO/Task Manager KAVO";
-    std::filesystem::create_directories(folder);
-    std::filesystem::create_directories(home.path() / "runtime");
-    std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
+    PrepareHome(home.path());
 
-    // The first run writes the settings the program keeps; the second must leave them, the
-    // Disk Space history and every other file of the user's as found.
+    // Neither run writes settings of its own, and the second must leave the Disk Space history
+    // and every other file of the user's as found.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const std::map<std::string, std::string> before = UserFiles(home.path());
@@ -400,10 +406,7 @@ TEST(SelfTestProgramLiveTest, FullRunPassesPrintsOnlyItsLinesAndPutsTheUsersFile
 // the run's probes move it through. The run passes there too and writes nothing of its own.
 TEST(SelfTestProgramLiveTest, ARunOverAFloatingPopoutLeavesTheSettingsFileByteForByte) {
     test_support::ScratchDir home;
-    const std::filesystem::path folder = home.path() / "config/KAVO/Task Manager KAVO";
-    std::filesystem::create_directories(folder);
-    std::filesystem::create_directories(home.path() / "runtime");
-    std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
+    const std::filesystem::path folder = PrepareHome(home.path());
     QWidget saved;
     saved.resize(1400, 820);
     core::SettingsRecord record;
