@@ -87,16 +87,16 @@ int main(int argc, char** argv) {
             {"trayGadgetCpuMeter", "true"},   {"trayGadgetCpuCores", "true"},
             {"trayGadgetGpuHistory", "true"}, {"trayGadgetMemoryUsed", "true"}};
         tray.LoadSettings(settings);
-        for (int i = 0; i < 20; ++i) tray.Update(snapshots[std::size_t(i)]);
+        for (int i = 0; i < 20; ++i) tray.Update(snapshots[std::size_t(i)], true);
 
         const double onStart = ThreadCpuMicroseconds();
-        for (const core::SystemSnapshot& s : snapshots) tray.Update(s);
+        for (const core::SystemSnapshot& s : snapshots) tray.Update(s, true);
         updateUs = (ThreadCpuMicroseconds() - onStart) / kSnapshots;
 
         tray.SetEnabled(false);
         const double offStart = ThreadCpuMicroseconds();
         for (int round = 0; round < kOffRounds; ++round)
-            for (const core::SystemSnapshot& s : snapshots) tray.Update(s);
+            for (const core::SystemSnapshot& s : snapshots) tray.Update(s, true);
         offUs = (ThreadCpuMicroseconds() - offStart) / (kSnapshots * kOffRounds);
     }
     // Printed after the application is gone, so no message of Qt's comes after the figures.

@@ -29,6 +29,8 @@ inline constexpr int kPageCount = 15;
 // The parsed command line handed from main to the main window.
 struct StartupOptions {
     bool automation = false;
+    // Set by the program for --self-test: the run leaves the settings file as it found it.
+    bool selfTest = false;
     bool cyclePages = false;
     std::optional<int> page;
     std::optional<int> startPage;

@@ -36,13 +36,11 @@ bool RevealAskFileManager(const QString& path) {
 
 }  // namespace
 
-void RevealInFileManager(const QString& path) {
-    if (RevealAskFileManager(path)) return;
+bool RevealInFileManager(const QString& path) {
+    if (RevealAskFileManager(path)) return true;
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
-    if (RevealFolderOpener())
-        RevealFolderOpener()(folder.toString());
-    else
-        OpenUrlAsInvokingUser(folder);
+    if (RevealFolderOpener()) return RevealFolderOpener()(folder.toString());
+    return OpenUrlAsInvokingUser(folder);
 }
 
 namespace detail {

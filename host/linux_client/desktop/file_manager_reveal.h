@@ -7,7 +7,8 @@ namespace kavo::host::linux_client {
 
 // Shows `path` selected in the desktop's file manager; when the file manager cannot be asked,
 // opens the containing folder for the desktop user. Waits at most 2 s for the file manager.
-void RevealInFileManager(const QString& path);
+// False when neither could be done.
+bool RevealInFileManager(const QString& path);
 
 namespace detail {
 

@@ -48,6 +48,10 @@ class DiskScanWorker {
     void Start(Body body);
     // True from Start until Stop.
     bool joinable() const { return thread_.joinable(); }
+    // Asks the thread to stop without waiting; Stop still joins or lets it go.
+    void RequestStop() {
+        if (thread_.joinable()) thread_.request_stop();
+    }
     // Asks the thread to stop and waits at most `grace` for its body to return: true when it
     // did and the thread is joined (or none ran), false when it was let go.
     bool Stop(std::chrono::milliseconds grace);

@@ -447,6 +447,9 @@ void DiskSpacePage::RequestStop() {
         }
     }
     if (!running) return;  // finished while the box was open
+    // The stop is asked before the pause lets go, so a paused walk counts nothing more and the
+    // figures on screen are the ones the scan ends with.
+    worker.RequestStop();
     paused->exchange(false);
     abandoned = !StopWorker();
     running = false;

@@ -128,6 +128,8 @@ struct DiskScanState {
     LargestEntries<DiskScanFileEntry> files{kLargestFiles};
     std::uint64_t expectedBytes;
     ScanClock::time_point lastProgress = Now();
+    // Something was counted or noted since the last update.
+    bool unreported = false;
     IdentitySet visitedFolders;
     IdentitySet hardLinks;
     std::vector<providers::MountInfoEntry> mounts;
@@ -192,11 +194,19 @@ std::unique_ptr<DiskScanUpdate> MakeDiskScanUpdate(const DiskScanState& state, b
     return update;
 }
 
+void EmitScanProgress(DiskScanState& state, ScanClock::time_point now) {
+    state.lastProgress = now;
+    state.unreported = false;
+    state.onUpdate(MakeDiskScanUpdate(state, false));
+}
+
 void EmitScanProgressIfDue(DiskScanState& state) {
     const ScanClock::time_point now = state.Now();
-    if (now - state.lastProgress <= kProgressInterval) return;
-    state.lastProgress = now;
-    state.onUpdate(MakeDiskScanUpdate(state, false));
+    if (now - state.lastProgress <= kProgressInterval) {
+        state.unreported = true;
+        return;
+    }
+    EmitScanProgress(state, now);
 }
 
 void FinishScanFolder(RootWalk& walk, DiskScanState& state) {
@@ -344,16 +354,20 @@ void SleepOnePausePoll() {
     }
 }
 
-// False when a stop was requested while paused.
-bool WaitWhilePaused(const std::atomic<bool>* pauseFlag, const std::stop_token& stopToken,
-                     const DiskScanHooks& hooks) {
-    if (pauseFlag == nullptr) return true;
+// False when a stop was requested while paused. As the pause takes hold, what was counted since
+// the last update is reported once, so the figures a paused page shows are where the walk holds
+// and a stop from the pause keeps them.
+bool WaitWhilePaused(DiskScanState& state, const std::atomic<bool>* pauseFlag,
+                     const std::stop_token& stopToken) {
+    if (pauseFlag == nullptr || !pauseFlag->load(std::memory_order_relaxed)) return true;
+    if (state.unreported) EmitScanProgress(state, state.Now());
     while (pauseFlag->load(std::memory_order_relaxed)) {
         if (stopToken.stop_requested()) return false;
-        if (hooks.pausePolled) hooks.pausePolled();
+        if (state.hooks.pausePolled) state.hooks.pausePolled();
         SleepOnePausePoll();
     }
-    return true;
+    // A stop that ends the pause ends the walk too: not one more entry is counted.
+    return !stopToken.stop_requested();
 }
 
 void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atomic<bool>* pauseFlag,
@@ -377,7 +391,7 @@ void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atom
 
     while (!walk.stack.empty()) {
         if (stopToken.stop_requested()) break;
-        if (!WaitWhilePaused(pauseFlag, stopToken, state.hooks)) break;
+        if (!WaitWhilePaused(state, pauseFlag, stopToken)) break;
         ScanFolderFrame& top = walk.stack.back();
         if (!top.stream) {
             errno = 0;
@@ -420,6 +434,7 @@ void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atom
             AddScanOmission(state.running, JoinScanPath(top.path, name), ScanErrorText(error));
             ++state.running.unmeasuredItems;
             if (IsPermissionError(error)) state.running.permissionDenied = true;
+            state.unreported = true;
             continue;
         }
         // Links, devices, pipes and sockets leave no trace.

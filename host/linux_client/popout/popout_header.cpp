@@ -14,6 +14,7 @@
 #include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_scaling.h"
+#include "host/linux_client/widgets/elided_label.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -76,12 +77,13 @@ void PopoutHeader::Build(QVBoxLayout* outer) {
         SetDesignGeometry(badgeLabel_, 5, 18);
     }
 
-    // A user skin's title is outside text.
-    titleLabel_ = new QLabel(header_);
-    titleLabel_->setTextFormat(Qt::PlainText);
-    titleLabel_->setText(description.titleText.empty()
-                             ? QWidget::tr("KAVO Popout")
-                             : QString::fromStdString(description.titleText));
+    // A user skin's title is outside text, shown plain; one too long for the room the buttons
+    // leave ends in "…" before them, whole in its tooltip.
+    titleLabel_ = new ElidedLabel(header_);
+    titleLabel_->SetSizeToText(true);
+    titleLabel_->SetFullText(description.titleText.empty()
+                                 ? QWidget::tr("KAVO Popout")
+                                 : QString::fromStdString(description.titleText));
     titleLabel_->setHidden(!description.showsTitle);
     titleLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     titleLabel_->setMinimumWidth(0);

@@ -17,6 +17,8 @@ class QWidget;
 // menu and turn the popout off.
 namespace kavo::host::linux_client {
 
+class ElidedLabel;
+
 // One entry of the skin menu, in catalogue order.
 struct PopoutSkinChoice {
     std::string id;
@@ -47,6 +49,7 @@ class PopoutHeader {
     QWidget* Widget() const { return header_; }
     QPushButton* MenuButton() const { return menuButton_; }
     QPushButton* CloseButton() const { return closeButton_; }
+    ElidedLabel* TitleLabel() const { return titleLabel_; }
 
   private:
     QWidget* window_;
@@ -55,7 +58,7 @@ class PopoutHeader {
     PopoutHeaderLinks links_;
 
     QWidget* header_ = nullptr;
-    QLabel* titleLabel_ = nullptr;
+    ElidedLabel* titleLabel_ = nullptr;
     QLabel* badgeLabel_ = nullptr;
     QPushButton* menuButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;

@@ -348,7 +348,7 @@ void PopoutQuadrants::ApplyReadout(const PopoutReadout& readout) {
     for (const QuadrantTile& tile : tiles_) {
         const PopoutReading* found = ReadingOfChannel(readout, tile.kind);
         const PopoutReading& reading = found ? *found : none;
-        tile.meter->SetValue(reading.value);
+        tile.meter->SetValue(reading.value, readout.newSample);
         SetWays(tile.valueLabel, FigureWays(reading.text));
         SetAccessibleNameIfChanged(
             tile.surface,

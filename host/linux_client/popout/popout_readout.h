@@ -49,6 +49,10 @@ struct PopoutReadout {
     // Busy percent per logical processor, in processor order; absent is an unknown load.
     std::vector<std::optional<double>> cores;
     std::vector<PopoutProcessRow> processes;
+    // Built from a sample the window's timeline has just admitted: the graph meters take a point.
+    // A readout of the same sample again (a unit or filter change, the popout shown again) only
+    // redraws.
+    bool newSample = false;
 };
 
 // The reading of `channel`; power and alert are no tile readings and give an empty one.

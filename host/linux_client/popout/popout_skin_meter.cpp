@@ -46,11 +46,14 @@ void PopoutSkinMeterWidget::SetSkin(const core::PopoutSkin& skin, core::SkinChan
     update();
 }
 
-void PopoutSkinMeterWidget::SetValue(std::optional<double> value) {
+void PopoutSkinMeterWidget::SetValue(std::optional<double> value, bool newSample) {
     if (value) value = std::clamp(*value, 0.0, 100.0);
+    if (!newSample && value == value_ && !history_.empty()) return;
     value_ = value;
-    history_.push_back(value.value_or(0.0));
-    if (history_.size() > kHistoryLength) history_.pop_front();
+    if (newSample || history_.empty()) {
+        history_.push_back(value.value_or(0.0));
+        if (history_.size() > kHistoryLength) history_.pop_front();
+    }
     update();
 }
 

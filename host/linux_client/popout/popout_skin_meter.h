@@ -18,8 +18,9 @@ class PopoutSkinMeterWidget : public QWidget {
     explicit PopoutSkinMeterWidget(QWidget* parent = nullptr);
 
     void SetSkin(const core::PopoutSkin& skin, core::SkinChannel channel);
-    // Clamped to 0..100; no value shows nothing lit and counts as 0 in the history.
-    void SetValue(std::optional<double> value);
+    // Clamped to 0..100; no value shows nothing lit and counts as 0 in the history. The history
+    // takes a point only for a new sample, never for a repeat of the one it has.
+    void SetValue(std::optional<double> value, bool newSample);
     // Clamped to 0..2.
     void SetBloomMultiplier(double multiplier);
 

@@ -283,6 +283,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
                 "settings.json");
         InstallTranslators(locale);
 
+        options.selfTest = selfTest;
         std::unique_ptr<TaskManagerWindow> window =
             hooks.buildWindow ? hooks.buildWindow(options)
                               : std::make_unique<TaskManagerWindow>(nullptr, options);

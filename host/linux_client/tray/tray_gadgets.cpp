@@ -282,7 +282,7 @@ void TrayGadgets::SetEnabled(bool on) {
     Impl::Call(impl_->callbacks.settingsChanged);
 }
 
-void TrayGadgets::Update(const core::SystemSnapshot& snapshot) {
+void TrayGadgets::Update(const core::SystemSnapshot& snapshot, bool newSample) {
     Impl& d = *impl_;
     if (!d.enabled) return;
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
@@ -317,8 +317,10 @@ void TrayGadgets::Update(const core::SystemSnapshot& snapshot) {
         if (load && (!gpu || *load > *gpu)) gpu = load;
     }
     if (gpu) {
-        d.gpuSamples.push_back(*gpu);
-        while (d.gpuSamples.size() > kTrayGpuSampleLimit) d.gpuSamples.pop_front();
+        if (newSample || d.gpuSamples.empty()) {
+            d.gpuSamples.push_back(*gpu);
+            while (d.gpuSamples.size() > kTrayGpuSampleLimit) d.gpuSamples.pop_front();
+        }
     } else {
         d.gpuSamples.clear();
     }

@@ -64,8 +64,9 @@ class TrayGadgets {
     bool IsNotificationAreaAvailable() const;
     bool IsSavingSession() const;
     void SetEnabled(bool on);
-    // Costs nothing while the switch is off.
-    void Update(const core::SystemSnapshot& snapshot);
+    // Costs nothing while the switch is off. The GPU history takes a point only for a
+    // `newSample` the window's sample timeline admitted.
+    void Update(const core::SystemSnapshot& snapshot, bool newSample);
     // The chosen meters' names joined by ", ", or "None".
     QString SelectionSummary() const;
     void PopupMenuBelow(QWidget* anchor);

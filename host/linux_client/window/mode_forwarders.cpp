@@ -1,7 +1,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "host/linux_client/desktop/file_manager_reveal.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -24,7 +23,7 @@ WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
         recording_.active = active;
         recording_.page = page;
     };
-    links.revealInFileManager = [](const QString& path) { RevealInFileManager(path); };
+    links.revealInFileManager = [this](const QString& path) { RevealFileForUser(path); };
     links.settings = [this]() -> core::SettingsRecord& { return liveSettings_; };
     links.requestSettingsSave = [this] { RequestSettingsSave(); };
     links.currentSnapshot = [this] { return currentSnapshot_; };
@@ -55,6 +54,7 @@ WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
     selfTest.stopStartupUpdateCheck = [this] {
         if (updateCheck_.startupTimer) updateCheck_.startupTimer->stop();
     };
+    selfTest.holdSettingsWrites = [this] { settingsWriter_.held = true; };
     selfTest.applyPopoutMode = [this] {
         if (popout_) popout_->ApplyMode();
     };

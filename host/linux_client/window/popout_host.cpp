@@ -178,19 +178,21 @@ void PopoutHost::Rebuild() {
 
 void PopoutHost::Destroy() { popout_.reset(); }
 
-void PopoutHost::RefreshIfVisible(const core::SystemSnapshot& snapshot) {
+void PopoutHost::RefreshIfVisible(const core::SystemSnapshot& snapshot, bool newSample) {
     if (!popout_) return;
     if (!(links_.automation && links_.automation()) && !IsSurfacePresent(popout_.get())) return;
-    RefreshReadouts(snapshot);
+    RefreshReadouts(snapshot, newSample);
 }
 
-void PopoutHost::RefreshReadouts(const core::SystemSnapshot& snapshot) {
+void PopoutHost::RefreshReadouts(const core::SystemSnapshot& snapshot, bool newSample) {
     // Checked before anything is gathered: a hidden popout costs nothing per sample.
     if (!popout_ || !popout_->isVisible()) return;
     PopoutReadoutInputs& inputs = links_.readoutInputs;
     if (links_.cpuPercentScale) inputs.cpuScale = links_.cpuPercentScale();
     if (links_.showExitedProcesses) inputs.showExitedProcesses = links_.showExitedProcesses();
-    popout_->ApplyReadout(builder_.Build(snapshot, inputs));
+    PopoutReadout readout = builder_.Build(snapshot, inputs);
+    readout.newSample = newSample;
+    popout_->ApplyReadout(readout);
     ++readoutsHanded_;
 }
 

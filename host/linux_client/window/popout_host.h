@@ -71,9 +71,10 @@ class PopoutHost final : public PopoutSettingsTarget {
     void RestorePosition();
     void Destroy();
 
-    // Every sample: only a popout that is shown and on screen gets a readout.
-    void RefreshIfVisible(const core::SystemSnapshot& snapshot);
-    void RefreshReadouts(const core::SystemSnapshot& snapshot);
+    // Every sample: only a popout that is shown and on screen gets a readout. `newSample` is
+    // whether the sample timeline admitted the sample; other readouts repeat the one shown.
+    void RefreshIfVisible(const core::SystemSnapshot& snapshot, bool newSample);
+    void RefreshReadouts(const core::SystemSnapshot& snapshot, bool newSample = false);
     std::uint64_t ReadoutsHanded() const { return readoutsHanded_; }
 
     // Settings that reach a live popout at once.

@@ -70,11 +70,13 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     NoteRefreshStep(Refreshed::GraphTimeline);
     UpdateGraphScrollClock();
     NoteRefreshStep(Refreshed::Popout);
-    if (popout_) popout_->RefreshIfVisible(s);
+    // A pass over the same sample again (a unit or filter change) gives the meters no new point.
+    const bool admitted = sampleTimeline_.Step().admitted;
+    if (popout_) popout_->RefreshIfVisible(s, admitted);
     // With the tray switch off the pass does not touch the tray at all.
     if (trayGadgets_ && trayGadgets_->IsEnabled()) {
         NoteRefreshStep(Refreshed::TrayGadgets);
-        trayGadgets_->Update(s);
+        trayGadgets_->Update(s, admitted);
     }
     if (Page* shown = PageAt(page);
         shown && ShouldRefreshLive() && shown->Policy() == RefreshPolicy::kWhenShown) {

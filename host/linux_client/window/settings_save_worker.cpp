@@ -113,6 +113,7 @@ bool TaskManagerWindow::WriteSettingsFile(const core::SettingsRecord& record) no
 }
 
 bool TaskManagerWindow::SaveSettingsNow() {
+    if (settingsWriter_.held) return true;
     if (settingsWriter_.writesBlocked) {
         RequestSettingsSave();
         return false;
@@ -201,6 +202,7 @@ void TaskManagerWindow::LoadWindowSettings() {
 }
 
 void TaskManagerWindow::RequestSettingsSave() {
+    if (settingsWriter_.held) return;
     if (settingsWriter_.writesBlocked) {
         if (!settingsWriter_.blockReported.exchange(true))
             ReportSettingsSaveFailure("the unreadable settings file could not be moved aside");

@@ -36,6 +36,8 @@ class SettingsWriter {
 
     // A settings file that could not be read or moved aside is never overwritten.
     bool writesBlocked = false;
+    // Set for a self-test run: nothing is offered or written, quietly.
+    bool held = false;
     std::atomic<bool> blockReported{false};
     std::jthread thread;
 

@@ -60,6 +60,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     // Before any table is shown.
     KeepItemViewsOneTabStop();
 
+    // Before anything asks for a save: not even a first start's own settings are written.
+    settingsWriter_.held = launchOptions_.selfTest;
     // First: the status bar and the Settings page build their parts of it.
     modes_ = std::make_unique<WindowModes>(MakeWindowModeLinks());
     LoadWindowSettings();

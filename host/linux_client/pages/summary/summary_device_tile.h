@@ -55,9 +55,9 @@ struct SummaryTile {
     void ShowGpuDetail(const GpuTileSummary& gpus) const;
     void ShowGpuTemperature(const GpuTileSummary& gpus) const;
     void SetNote(const QString& text) const;
-    // Widens the tile to hold its current value, detail and note whole; the strip then shows
-    // only the tiles that fit at those widths.
-    void ReserveTextWidth();
+    // The frame width that holds the tile's current value, detail and note whole; the strip
+    // gives every tile the widest of these and shows only the tiles that fit.
+    int ReserveTextWidth();
 };
 
 }  // namespace kavo::host::linux_client

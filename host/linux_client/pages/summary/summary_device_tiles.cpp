@@ -79,8 +79,8 @@ QString TileMissingText(core::ObservedValueStatus status) { return MissingReadin
 
 }  // namespace
 
-void SummaryTile::ReserveTextWidth() {
-    if (!frame || !detailLabel || !valueLabel || !noteLabel || !titleLabel) return;
+int SummaryTile::ReserveTextWidth() {
+    if (!frame || !detailLabel || !valueLabel || !noteLabel || !titleLabel) return 0;
     const QFont font = detailLabel->font();
     if (font != textFont || valueLabel->font() != valueFont || noteLabel->font() != noteFont ||
         titleLabel->font() != titleFont) {
@@ -129,9 +129,8 @@ void SummaryTile::ReserveTextWidth() {
     const QMargins inner = frame->layout() ? frame->layout()->contentsMargins() : QMargins();
     const QMargins outer = frame->contentsMargins();
     const int margins = inner.left() + inner.right() + outer.left() + outer.right();
-    if (needed <= textWidth && frame->minimumWidth() >= textWidth + margins) return;
     textWidth = std::max(textWidth, needed);
-    frame->setMinimumWidth(textWidth + margins);
+    return textWidth + margins;
 }
 
 void SummaryTile::SetNote(const QString& text) const {
@@ -248,7 +247,12 @@ void SummaryTileStrip::RegisterSurfaces(SurfaceRegistry& surfaces) {
 }
 
 void SummaryTileStrip::ReserveTextWidths() {
-    for (auto& [key, tile] : summary_tiles_) tile.ReserveTextWidth();
+    // Every tile is as wide as the one whose texts ask the most: the strip's tiles share its
+    // width equally at any window width, and no tile cuts a figure.
+    int widest = 0;
+    for (auto& [key, tile] : summary_tiles_) widest = std::max(widest, tile.ReserveTextWidth());
+    for (auto& [key, tile] : summary_tiles_)
+        if (tile.frame && tile.frame->minimumWidth() != widest) tile.frame->setMinimumWidth(widest);
 }
 
 std::vector<const core::DeviceSnapshot*> SummaryTileStrip::SummaryTileDevices(
@@ -289,8 +293,8 @@ void SummaryTileStrip::RefreshSummaryTiles(const core::SystemSnapshot& snapshot)
         const auto tile = summary_tiles_.find(device->key);
         if (tile == summary_tiles_.end()) continue;
         UpdateSummaryTile(tile->second, *device, snapshot, pressure, gpus);
-        tile->second.ReserveTextWidth();
     }
+    ReserveTextWidths();
     RelayoutSummary();
 }
 

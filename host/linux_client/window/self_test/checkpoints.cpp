@@ -343,14 +343,13 @@ bool SelfTestRun::CheckHorizontalScrollPolicy() {
 
 bool SelfTestRun::CheckClosingClosesPopout() {
     TaskManagerWindow& w = window_;
-    const std::map<std::string, std::string> entries = PopoutEntries(w.LiveSettings().extraStrings);
     const PopoutMode mode = links_.textMap->popoutMode;
     w.SetPopoutMode(PopoutMode::Floating);
     const bool opened = w.Popout() != nullptr;
     QCoreApplication::processEvents();
-    // The stored popout entries go back before the close writes the settings.
+    // The popout entries go back as the run found them, before the close stores the settings.
     links_.textMap->popoutMode = mode;
-    RestorePopoutEntries(w.LiveSettings().extraStrings, entries);
+    RestorePopoutEntries(w.LiveSettings().extraStrings, startPopoutEntries_);
     // The quit flag keeps the tray gadgets from turning the close into a hide.
     w.CloseAndQuit();
     return opened && !w.isVisible() && !(w.Popout() && w.Popout()->isVisible());

@@ -46,6 +46,8 @@ struct SelfTestLinks {
     std::function<void()> requestImmediateSample;
     // Holds back the start-up update check, which would otherwise land during the walk.
     std::function<void()> stopStartupUpdateCheck;
+    // From then on no settings reach the file, to the end of the process.
+    std::function<void()> holdSettingsWrites;
     // Applies the stored popout mode to the popout, when one was made.
     std::function<void()> applyPopoutMode;
     std::function<void()> updateGraphScrollClock;

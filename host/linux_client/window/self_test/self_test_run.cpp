@@ -78,6 +78,10 @@ void SelfTestRun::Begin() {
     snapshotWaitMs_ = 2000;
     savedSelectionKind_ = w.LiveSettings().performanceSelectedDeviceKind;
     savedSelectionId_ = w.LiveSettings().performanceSelectedDeviceId;
+    startPopoutEntries_ = PopoutEntries(w.LiveSettings().extraStrings);
+    // The run checks the program, not the user's choices: whatever its probes move stays in
+    // this process, and the settings file is left as it was.
+    links_.holdSettingsWrites();
 
     for (int i = 0; i < kPageCount; ++i) At(100 + 80 * i, [&w, i] { w.ShowPage(i); });
     for (int ms : {150, 600, 1050, 1500}) At(ms, [this] { links_.requestImmediateSample(); });

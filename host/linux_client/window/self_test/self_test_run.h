@@ -139,6 +139,9 @@ class SelfTestRun {
     // The stored Performance selection as the run found it.
     core::DeviceKind savedSelectionKind_ = core::DeviceKind::cpu;
     std::string savedSelectionId_;
+    // The popout's stored mode, place and sizes as the run found them: the popout reports its
+    // place a moment after it was moved, so a probe's own note may already hold a moved one.
+    std::map<std::string, std::string> startPopoutEntries_;
 };
 
 }  // namespace kavo::host::linux_client

@@ -27,6 +27,7 @@
 #include "host/linux_client/diskspace/disk_space_history_widget.h"
 #include "host/linux_client/diskspace/disk_space_message_bar.h"
 #include "host/linux_client/diskspace/disk_space_page_state.h"
+#include "host/linux_client/diskspace/folder_scanner.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/volumes/volume_probe.h"
 #include "host/linux_client/widgets/elided_label.h"
@@ -266,6 +267,83 @@ TEST_F(DiskSpacePageTest, StartPauseAndStopThroughTheCommands) {
     QCoreApplication::processEvents();
     EXPECT_EQ(page->result->fileCount, 1u);
     ShutdownDiskSpacePage(widget_);
+}
+
+// A pause pressed between two progress updates: the walk reports where it holds, counts
+// nothing more, and a stop from the pause ends on the figures the paused page showed.
+TEST_F(DiskSpacePageTest, APausedScanHoldsAndItsStopKeepsWhatWasOnScreen) {
+    const QString root = scratch_.filePath("flat");
+    QDir().mkpath(root);
+    for (int file = 0; file < 30; ++file)
+        WriteBytes(root + QStringLiteral("/%1.bin").arg(file), 4096);
+
+    struct Walk {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool atTwenty = false;
+        bool released = false;
+        std::atomic<int> pausePolls{0};
+        std::atomic<int> examined{0};
+    };
+    const auto walk = std::make_shared<Walk>();
+    DiskSpacePageSeams seams;
+    seams.runScan = [walk](const std::vector<std::string>& roots, std::uint64_t expected,
+                           const std::atomic<bool>* pauseFlag, std::stop_token stop,
+                           diskspace::DiskScanUpdateCallback onUpdate) {
+        // The scan's own clock: one progress update after the tenth file, none after.
+        auto clock = std::make_shared<std::chrono::steady_clock::time_point>();
+        diskspace::DiskScanHooks hooks;
+        hooks.now = [clock] { return *clock; };
+        hooks.entryExamined = [walk, clock](const std::string&) {
+            const int examined = ++walk->examined;
+            if (examined == 10) *clock += 1s;
+            if (examined != 20) return;
+            std::unique_lock lock(walk->mutex);
+            walk->atTwenty = true;
+            walk->changed.notify_all();
+            walk->changed.wait(lock, [&] { return walk->released; });
+        };
+        hooks.pausePolled = [walk] { ++walk->pausePolls; };
+        diskspace::RunDiskScan(roots, expected, pauseFlag, std::move(stop), std::move(onUpdate),
+                               hooks);
+    };
+    DiskSpacePage* page = Make(std::move(seams));
+    page->isStopConfirmationSuppressed = [] { return true; };
+    page->targets.push_back({root, QStringLiteral("flat"), {root.toStdString()}});
+    page->selectedTargetKey = root;
+    DiskSpacePageScanCommand(widget_, 0);
+    ASSERT_TRUE(IsDiskSpaceScanRunning(widget_));
+    {
+        std::unique_lock lock(walk->mutex);
+        ASSERT_TRUE(walk->changed.wait_for(lock, 60s, [&] { return walk->atTwenty; }));
+    }
+    QCoreApplication::processEvents();
+    DiskSpacePageScanCommand(widget_, 1);
+    {
+        const std::lock_guard lock(walk->mutex);
+        walk->released = true;
+    }
+    walk->changed.notify_all();
+    ASSERT_TRUE(PollUntil([&] { return walk->pausePolls >= 2; })) << "the walk never paused";
+    QCoreApplication::processEvents();
+    const QString paused = DiskSpacePageStatusText(widget_);
+    ASSERT_TRUE(paused.startsWith(QStringLiteral("Paused \u2014 "))) << paused.toStdString();
+    ASSERT_NE(page->result, nullptr);
+    EXPECT_EQ(page->result->fileCount, 20u) << "the paused page shows where the walk holds";
+    EXPECT_EQ(walk->examined, 20) << "and the walk holds there";
+
+    DiskSpacePageScanCommand(widget_, 2);
+    ASSERT_FALSE(IsDiskSpaceScanRunning(widget_));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->abandoned; }, 60000));
+    QCoreApplication::processEvents();
+    const QString stopped = DiskSpacePageStatusText(widget_);
+    ASSERT_TRUE(stopped.startsWith(QStringLiteral("Stopped \u2014 "))) << stopped.toStdString();
+    const auto figures = [](const QString& text, const QString& prefix, const QString& suffix) {
+        return text.mid(prefix.size()).chopped(suffix.size()).toStdString();
+    };
+    EXPECT_EQ(figures(stopped, QStringLiteral("Stopped \u2014 "), QStringLiteral(" measured")),
+              figures(paused, QStringLiteral("Paused \u2014 "), QStringLiteral(" so far")));
+    EXPECT_EQ(walk->examined, 20) << "nothing was examined after the pause";
 }
 
 TEST_F(DiskSpacePageTest, AWorkerFailureShowsTheFailureText) {

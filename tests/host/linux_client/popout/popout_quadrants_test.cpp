@@ -413,5 +413,32 @@ TEST(PopoutQuadrantsTest, IdleReadingsAndCaptionsReadWholeInEverySkinAndLanguage
     }
 }
 
+// The title gives way to the placement and close buttons: in every skin and language it ends
+// before the first of them, cut with an ellipsis and whole in its tooltip where it is too long.
+TEST(PopoutQuadrantsTest, TheTitleEndsBeforeTheHeaderButtons) {
+    for (const char* language : kLanguages) {
+        ScopedLanguage scoped(language);
+        for (const LinuxPopoutSkin& skin : test_support::ShippedSkins().skins) {
+            SCOPED_TRACE(std::string(language) + " " + skin.skin.id);
+            PopoutWindow popout(skin, {});
+            popout.show();
+            QCoreApplication::processEvents();
+            QWidget* header = Peer::Header(popout);
+            const QPushButton* menu = Peer::MenuButton(popout);
+            const ElidedLabel* title = Peer::Title(popout);
+            ASSERT_NE(title, nullptr);
+            if (!title->isVisibleTo(header)) continue;
+            const QString shown = title->fontMetrics().elidedText(title->FullText(), Qt::ElideRight,
+                                                                  title->contentsRect().width());
+            const int end = title->mapTo(header, title->contentsRect().topLeft()).x() +
+                            title->fontMetrics().horizontalAdvance(shown);
+            EXPECT_LE(end, menu->mapTo(header, QPoint(0, 0)).x())
+                << title->FullText().toStdString();
+            if (shown != title->FullText())
+                EXPECT_EQ(title->toolTip(), PlainToolTip(title->FullText()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

@@ -73,7 +73,7 @@ TEST(PopoutSkinMeterTest, ValuesAreClampedAndLightTheirShareOfSegments) {
     const Case cases[] = {{150, 100, 25}, {-5, 0, 0}, {std::nullopt, std::nullopt, 0},
                           {50, 50, 12},   {4, 4, 1},  {3.9, 3.9, 0}};
     for (const Case& c : cases) {
-        meter.SetValue(c.value);
+        meter.SetValue(c.value, true);
         EXPECT_EQ(meter.Value(), c.stored);
         const QImage image = Render(meter, size);
         EXPECT_EQ(LitRuns(image), c.lit) << c.value.value_or(-1);
@@ -91,7 +91,7 @@ TEST(PopoutSkinMeterTest, SegmentsComeOnePerFourPixelsWithinSixToThirtyTwo) {
     // A column counts its height, from the bottom up.
     PopoutSkinMeterWidget meter;
     meter.SetSkin(MeterSkin(core::SkinMeterStyle::vertical), core::SkinChannel::cpu);
-    meter.SetValue(50);
+    meter.SetValue(50, true);
     const QImage image = Render(meter, QSize(20, 42));  // content 40 high: 10 segments
     EXPECT_EQ(QColor(image.pixel(10, 38)).red(), 255);  // bottom segment lit
     EXPECT_EQ(QColor(image.pixel(10, 3)).blue(), 255);  // top segment unlit
@@ -99,7 +99,7 @@ TEST(PopoutSkinMeterTest, SegmentsComeOnePerFourPixelsWithinSixToThirtyTwo) {
 
 TEST(PopoutSkinMeterTest, HistoryKeepsTheLastHundredAndTwentyValues) {
     PopoutSkinMeterWidget meter;
-    for (int i = 0; i <= 120; ++i) meter.SetValue(i % 100);
+    for (int i = 0; i <= 120; ++i) meter.SetValue(i % 100, true);
     ASSERT_EQ(meter.History().size(), 120U);
     EXPECT_EQ(meter.History().front(), 1.0);
     EXPECT_EQ(meter.History().back(), 20.0);
@@ -110,7 +110,7 @@ TEST(PopoutSkinMeterTest, ATooSmallContentRectangleDrawsNothingNotEvenTheGround)
     skin.meterGround = core::SkinColor{255, 255, 255, 255};
     PopoutSkinMeterWidget meter;
     meter.SetSkin(skin, core::SkinChannel::cpu);
-    meter.SetValue(100);
+    meter.SetValue(100, true);
     for (const QSize size : {QSize(3, 40), QSize(40, 3), QSize(3, 3)}) {
         const QImage image = Render(meter, size);
         for (int y = 0; y < image.height(); ++y)
@@ -130,13 +130,13 @@ TEST(PopoutSkinMeterTest, GlowIsClampedAndZeroDrawsExactlyTheFlatMeter) {
     core::PopoutSkin glowing = MeterSkin(core::SkinMeterStyle::bars);
     glowing.meterIsFlat = false;
     meter.SetSkin(glowing, core::SkinChannel::cpu);
-    meter.SetValue(60);
+    meter.SetValue(60, true);
     const QImage none = Render(meter, QSize(102, 20));
     meter.SetBloomMultiplier(1);
     const QImage lit = Render(meter, QSize(102, 20));
     PopoutSkinMeterWidget flat;
     flat.SetSkin(MeterSkin(core::SkinMeterStyle::bars), core::SkinChannel::cpu);
-    flat.SetValue(60);
+    flat.SetValue(60, true);
     EXPECT_EQ(none, Render(flat, QSize(102, 20)));
     EXPECT_NE(lit, none);
 }
@@ -196,10 +196,10 @@ TEST(PopoutSkinMeterTest, AGraphSpansTheFullWidthWhateverItsLength) {
     core::PopoutSkin skin = MeterSkin(core::SkinMeterStyle::graph);
     PopoutSkinMeterWidget meter;
     meter.SetSkin(skin, core::SkinChannel::cpu);
-    meter.SetValue(50);
+    meter.SetValue(50, true);
     const QImage single = Render(meter, QSize(60, 40));
     for (int x = 0; x < 60; ++x) ASSERT_EQ(qAlpha(single.pixel(x, 20)), 0);  // one point: no line
-    meter.SetValue(50);
+    meter.SetValue(50, true);
     const QImage line = Render(meter, QSize(60, 40));
     EXPECT_GT(qRed(line.pixel(3, 20)), 100);
     EXPECT_GT(qRed(line.pixel(56, 20)), 100);

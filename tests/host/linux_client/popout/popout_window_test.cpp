@@ -100,8 +100,8 @@ TEST(PopoutWindowTest, TheMeterStripTakesTwoColumnsOnlyWhenTheyFit) {
 TEST(PopoutWindowTest, TheTitleShowsWithoutWideningTheWindow) {
     PopoutWindow heritage(ShippedSkin("com.kavo.heritage"), {});
     heritage.ApplyMode(2);
-    auto* title = heritage.findChildren<QLabel*>().at(1);
-    EXPECT_EQ(title->text(), QStringLiteral("Task Manager"));
+    const ElidedLabel* title = PopoutWindowTestPeer::Title(heritage);
+    EXPECT_EQ(title->FullText(), QStringLiteral("Task Manager"));
     EXPECT_GE(title->width(), title->sizeHint().width());
 
     LinuxPopoutSkin console = ShippedSkin("com.kavo.console");
@@ -109,7 +109,7 @@ TEST(PopoutWindowTest, TheTitleShowsWithoutWideningTheWindow) {
     PopoutWindow wide(console, {});
     wide.ApplyMode(2);
     EXPECT_EQ(wide.width(), 289);
-    auto* cut = wide.findChildren<QLabel*>().at(1);
+    const ElidedLabel* cut = PopoutWindowTestPeer::Title(wide);
     EXPECT_GT(cut->width(), 20);
     EXPECT_EQ(cut->textFormat(), Qt::PlainText);
 }

@@ -20,6 +20,7 @@
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/elided_label.h"
 
 namespace kavo::host::linux_client {
 
@@ -27,6 +28,7 @@ class PopoutWindowTestPeer {
   public:
     static QPushButton* MenuButton(PopoutWindow& w) { return w.header_->MenuButton(); }
     static QPushButton* CloseButton(PopoutWindow& w) { return w.header_->CloseButton(); }
+    static ElidedLabel* Title(PopoutWindow& w) { return w.header_->TitleLabel(); }
     static QWidget* Header(PopoutWindow& w) { return w.header_->Widget(); }
     static QWidget* Body(PopoutWindow& w) { return w.body_; }
     static QVBoxLayout* BodyLayout(PopoutWindow& w) { return w.bodyLayout_; }

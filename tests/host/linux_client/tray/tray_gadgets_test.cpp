@@ -216,7 +216,7 @@ TEST_F(TrayGadgetsTest, UpdateDerivesTheFiguresFromUsableValuesOnly) {
     s.system.linuxMemoryPsiSomeAvg10Percent = Figure(61.0, valid);
     s.system.logicalProcessors[1].utilizationPercent =
         Figure(std::numeric_limits<double>::infinity(), valid);
-    tray.Update(s);
+    tray.Update(s, true);
     const TrayGadgetReadings& r = tray.Readings();
     EXPECT_EQ(r.cpuPercent, 37.2);
     EXPECT_EQ(r.memoryUsedPercent, 25.0);
@@ -236,7 +236,7 @@ TEST_F(TrayGadgetsTest, UpdateDerivesTheFiguresFromUsableValuesOnly) {
     s.system.physicalMemoryTotalBytes.value = 0;
     s.system.linuxMemoryPsiSomeAvg10Percent.status = transientError;
     volume_ = {true, 5, 0};
-    tray.Update(s);
+    tray.Update(s, true);
     EXPECT_FALSE(r.cpuPercent);
     EXPECT_FALSE(r.memoryUsedPercent);
     EXPECT_FALSE(r.memoryPressurePercent);
@@ -245,11 +245,11 @@ TEST_F(TrayGadgetsTest, UpdateDerivesTheFiguresFromUsableValuesOnly) {
 
     for (const TrayRootVolume v : {TrayRootVolume{false, 50, 100}, TrayRootVolume{true, -1, 100}}) {
         volume_ = v;
-        tray.Update(s);
+        tray.Update(s, true);
         EXPECT_FALSE(r.rootFreePercent);
     }
     volume_ = {true, 100, 100};
-    tray.Update(s);
+    tray.Update(s, true);
     EXPECT_EQ(r.rootFreePercent, 100.0);
 }
 
@@ -261,15 +261,15 @@ TEST_F(TrayGadgetsTest, AnIconIsSetAgainOnlyWhenItsPictureChanged) {
         return test::SnapshotBuilder().CpuDevice(cpu).MemoryFigures(8000, 2000).Get();
     };
     const auto key = [&tray](TrayGadget g) { return tray.MeterIcon(g)->icon().cacheKey(); };
-    tray.Update(snapshot(40.0));
+    tray.Update(snapshot(40.0), true);
     const qint64 cpu = key(CpuMeter);
     const qint64 memory = key(MemoryUsed);
 
-    tray.Update(snapshot(40.0));
+    tray.Update(snapshot(40.0), true);
     EXPECT_EQ(key(CpuMeter), cpu);
     EXPECT_EQ(key(MemoryUsed), memory);
 
-    tray.Update(snapshot(90.0));
+    tray.Update(snapshot(90.0), true);
     EXPECT_NE(key(CpuMeter), cpu);
     EXPECT_EQ(key(MemoryUsed), memory);  // its figure stayed
     EXPECT_EQ(tray.MeterIcon(CpuMeter)->toolTip(), QStringLiteral("CPU Meter \u2014 90%"));
@@ -313,7 +313,7 @@ TEST_F(TrayGadgetsTest, TheApplicationIconSharesTheWindowIconsPictures) {
 TEST_F(TrayGadgetsTest, GpuHistoryKeepsSixtyFourSamplesAndEmptiesWithoutAFigure) {
     TrayGadgets& tray = Make({{"liveTrayIcon", "true"}});
     for (int i = 0; i < 65; ++i)
-        tray.Update(test::SnapshotBuilder().Gpu("card0", double(i) * 2.0).Get());
+        tray.Update(test::SnapshotBuilder().Gpu("card0", double(i) * 2.0).Get(), true);
     const std::vector<double>& history = tray.Readings().gpuHistory;
     ASSERT_EQ(history.size(), 64u);
     EXPECT_EQ(history.front(), 2.0);   // the first sample was dropped
@@ -322,16 +322,16 @@ TEST_F(TrayGadgetsTest, GpuHistoryKeepsSixtyFourSamplesAndEmptiesWithoutAFigure)
     // Switched off, an update reads nothing and keeps the history.
     tray.SetEnabled(false);
     const int reads = volumeReads_;
-    tray.Update(test::SnapshotBuilder().Get());
+    tray.Update(test::SnapshotBuilder().Get(), true);
     EXPECT_EQ(history.size(), 64u);
     EXPECT_EQ(volumeReads_, reads);
 
     tray.SetEnabled(true);
     core::SystemSnapshot stale = test::SnapshotBuilder().Gpu("card0", 10.0).Get();
     stale.devices[0].utilizationPercent.status = core::ObservedValueStatus::stale;
-    tray.Update(stale);
+    tray.Update(stale, true);
     EXPECT_TRUE(history.empty());
-    tray.Update(test::SnapshotBuilder().Gpu("card0", 10.0).Get());
+    tray.Update(test::SnapshotBuilder().Gpu("card0", 10.0).Get(), true);
     EXPECT_EQ(history, std::vector<double>{10.0});
 }
 

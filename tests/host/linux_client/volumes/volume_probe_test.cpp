@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/returns_while_held.h"
 #include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
@@ -34,7 +35,8 @@ std::vector<std::string> Paths(const char* prefix, int count) {
 class Gate {
   public:
     Gate() : state_(std::make_shared<State>()) {}
-    ~Gate() {
+    ~Gate() { Open(); }
+    void Open() const {
         const std::lock_guard lock(state_->mutex);
         state_->open = true;
         state_->opened.notify_all();
@@ -65,16 +67,23 @@ TEST(VolumeProbe, AHungMeasurementCostsOneThreadAndNeverTheCallersTime) {
             ++threads;
             std::thread(std::move(body)).detach();
         }));
+    // Each call comes back while the measurement is still held: it waited for its own budget at
+    // most, never for the measurement.
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(probe.ProbeAll({"/dead"}, 150ms)[0].status, VolumeProbeStatus::pending);
-    const auto waited = Clock::now() - start;
-    EXPECT_GE(waited, 150ms);
-    EXPECT_LT(waited, 2000ms);
+    VolumeProbeStatus first{};
+    EXPECT_TRUE(test_support::ReturnsWhileHeld(
+        [&] { first = probe.ProbeAll({"/dead"}, 150ms)[0].status; }, [&] { gate.Open(); }));
+    EXPECT_EQ(first, VolumeProbeStatus::pending);
+    EXPECT_GE(Clock::now() - start, 150ms);
 
-    const Clock::time_point again = Clock::now();
-    EXPECT_EQ(probe.ProbeAll({"/dead", "/dead"}, 150ms),
-              std::vector<VolumeProbeResult>(2, VolumeProbeResult{}));
-    EXPECT_LT(Clock::now() - again, 100ms) << "nothing new started, so nothing to wait for";
+    std::vector<VolumeProbeResult> again;
+    EXPECT_TRUE(test_support::ReturnsWhileHeld(
+        [&] {
+            again = probe.ProbeAll({"/dead", "/dead"}, 60s);
+        },
+        [&] { gate.Open(); }))
+        << "nothing new started, so nothing to wait for, whatever the budget";
+    EXPECT_EQ(again, std::vector<VolumeProbeResult>(2, VolumeProbeResult{}));
     EXPECT_EQ(threads, 1) << "no second thread for a path in flight";
 
     // 63 more dead paths fill the slots; the 65th path is never measured.
@@ -125,7 +134,8 @@ TEST(VolumeProbe, ReusesFreshResultsAndReportsFailedMeasurements) {
             if (path == "/throws") throw std::runtime_error("broken");
             return kFigures;
         },
-        {});
+        // Fresh for the whole test, however slowly a busy machine runs it.
+        {64, std::chrono::minutes(10), std::chrono::minutes(10)});
     const std::vector<VolumeProbeResult> first =
         probe.ProbeAll({"/data", "/gone", "/throws", "/data"}, 2000ms);
     const VolumeProbeResult ready{VolumeProbeStatus::ready, kFigures};
@@ -133,11 +143,9 @@ TEST(VolumeProbe, ReusesFreshResultsAndReportsFailedMeasurements) {
     EXPECT_EQ(first, (std::vector<VolumeProbeResult>{ready, unavailable, unavailable, ready}));
     EXPECT_EQ(calls, 3);
 
-    const Clock::time_point start = Clock::now();
     EXPECT_EQ(probe.ProbeAll({"/data", "/gone"}, 2000ms),
               (std::vector<VolumeProbeResult>{ready, unavailable}));
-    EXPECT_LT(Clock::now() - start, 100ms);
-    EXPECT_EQ(calls, 3) << "results younger than 2 s are reused";
+    EXPECT_EQ(calls, 3) << "fresh results are reused, nothing is measured again";
     EXPECT_TRUE(probe.ProbeAll({}, 2000ms).empty());
 }
 

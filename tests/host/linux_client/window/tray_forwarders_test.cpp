@@ -16,6 +16,8 @@
 #include "core/settings/settings_file.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_page.h"
+#include "host/linux_client/popout/popout_skin_meter.h"
+#include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/switch_widget.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
@@ -190,6 +192,49 @@ TEST_F(TrayWindowTest, EverySampleReachesTheTrayOnlyWhileTheSwitchIsOn) {
     EXPECT_EQ(trayPasses, 1);
     EXPECT_EQ(Tray().Readings().cpuPercent, 20.0);
     EXPECT_EQ(Tray().Readings().rootFreePercent, 40.0);
+}
+
+// The tray's GPU history and the popout's meters take one point per sample the window admits:
+// a unit change or the popout shown again redraws them with the same reading.
+TEST_F(TrayWindowTest, TheTrayAndPopoutHistoriesTakeAPointOnlyForANewSample) {
+    TaskManagerWindow& window = Open();
+    Tray().SetEnabled(true);
+    window.SetPopoutMode(PopoutMode::Floating);
+    ASSERT_NE(window.Popout(), nullptr);
+    const auto feed = [&](int second) {
+        window.EnqueueSnapshot(test::SnapshotBuilder()
+                                   .SampledAt(std::int64_t(second) * 1'000'000'000)
+                                   .Cadence(1'000'000'000)
+                                   .CpuDevice(10.0 + second)
+                                   .Gpu("card0", 30.0 + second)
+                                   .Share());
+        QCoreApplication::processEvents();
+    };
+    const auto points = [&] {
+        std::vector<std::size_t> sizes{Tray().Readings().gpuHistory.size()};
+        // The meter carries no meta-object of its own, so the children are sorted by type here.
+        for (const QWidget* widget : window.Popout()->findChildren<QWidget*>())
+            if (const auto* meter = dynamic_cast<const PopoutSkinMeterWidget*>(widget))
+                sizes.push_back(meter->History().size());
+        return sizes;
+    };
+    feed(2);
+    feed(4);
+    const std::vector<std::size_t> before = points();
+    ASSERT_GT(before.size(), 1u) << "the popout has meters";
+    ASSERT_EQ(before.front(), 2u) << "two samples, two points";
+
+    SettingsPageTestPeer::Throughput(window)->setCurrentIndex(1);
+    EXPECT_EQ(points(), before) << "a unit change";
+    SettingsPageTestPeer::Throughput(window)->setCurrentIndex(0);
+    window.SetPopoutMode(PopoutMode::Off);
+    window.SetPopoutMode(PopoutMode::Floating);
+    EXPECT_EQ(points(), before) << "the popout shown again";
+
+    feed(6);
+    std::vector<std::size_t> after = before;
+    for (std::size_t& size : after) ++size;
+    EXPECT_EQ(points(), after) << "a new sample";
 }
 
 // The tray's "Close" while the disk lights' modal dialog runs its own event loop: the dialog

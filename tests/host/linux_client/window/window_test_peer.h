@@ -188,6 +188,9 @@ struct TaskManagerWindowTestPeer {
                                    std::int32_t action) {
         ServicesPageTestPeer::MarkPending(*window.Services(), unit, action);
     }
+    static void RevealFileForUser(TaskManagerWindow& window, const QString& path) {
+        window.RevealFileForUser(path);
+    }
     static void RefreshAllPages(TaskManagerWindow& window, const core::SystemSnapshot& s) {
         window.RefreshAllPages(s);
     }

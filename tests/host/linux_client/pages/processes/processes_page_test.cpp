@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include "core/validation/snapshot_validation.h"
+#include "host/linux_client/desktop/file_manager_reveal.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_sort_settings.h"
 #include "host/linux_client/processes/process_tree_view.h"
@@ -303,6 +304,32 @@ TEST_F(ProcessesPageTest, WithoutAFileManagerOrBrowserTheWindowSaysSo) {
     EXPECT_EQ(prompts_.asked[1].title, QStringLiteral("Open in a browser"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), opened_[1].toString());
     EXPECT_TRUE(prompts_.asked[1].text.endsWith(opened_[1].toString()));
+}
+
+// A file the program wrote (a recording), shown in the file manager of a session that has none:
+// the window says so and copies its path, as for a folder.
+TEST_F(ProcessesPageTest, AFileShownWithoutAFileManagerIsSaidAndCopied) {
+    auto& window = OpenWithTester();
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavo-no-bus");
+    std::vector<QString> folders;
+    detail::ReplaceRevealFolderOpenerForTest([&](const QString& url) {
+        folders.push_back(url);
+        return false;
+    });
+    const QString path = QStringLiteral("/home/user/Documents/KAVO/Recording 1.webm");
+    TaskManagerWindowTestPeer::RevealFileForUser(window, path);
+    detail::ReplaceRevealFolderOpenerForTest({});
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+
+    EXPECT_EQ(folders,
+              std::vector<QString>{
+                  QUrl::fromLocalFile(QStringLiteral("/home/user/Documents/KAVO")).toString()});
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Open file location"));
+    EXPECT_TRUE(prompts_.asked[0].text.endsWith(QStringLiteral("\n\n") + path))
+        << prompts_.asked[0].text.toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), path);
 }
 
 TEST_F(ProcessesPageTest, DetailsPaneShowsOneSelectedProcess) {

@@ -8,11 +8,13 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <string>
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/program/program_entry.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
@@ -83,6 +85,9 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
     }
 
     void Feed(int seconds) {
+        Feed(seconds, [](test::SnapshotBuilder&) {});
+    }
+    void Feed(int seconds, const std::function<void(test::SnapshotBuilder&)>& more) {
         test::SnapshotBuilder builder;
         builder.SampledAt(seconds * kSecond)
             .Cadence(kSecond)
@@ -95,6 +100,7 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
             builder.Process(pid, "p" + std::to_string(pid))
                 .Cpu(double(pid * seconds % 13))
                 .Memory(std::uint64_t(pid) << 20);
+        more(builder);
         last_ = builder.Share();
         window_->EnqueueSnapshot(last_);
         QCoreApplication::processEvents();
@@ -160,6 +166,55 @@ TEST_F(SummarySelfTestStepsTest, TheTileProbesPassOnTheRealWindowAndPutTheReadin
     for (const auto& [key, tile] : tiles.SummaryTiles())
         after.push_back(tile.valueLabel->FullText());
     EXPECT_EQ(after, readings);
+}
+
+// A machine with a graphics processor, a load demand above 100 % and no stall figure gives
+// every tile its widest everyday texts, in the languages whose texts run longest; the probe holds
+// at any width the window can take, and no tile cuts its reading or its detail line.
+TEST_F(SummarySelfTestStepsTest, TheFooterProbeHoldsAtEveryWindowWidth) {
+    const auto busy = [](test::SnapshotBuilder& builder) {
+        builder.Gpu("card0", 40.0);
+        builder.Mutable().system.linuxLoadAverageOne = test::SnapshotBuilder::Valid(12.5);
+    };
+    const auto fits = [](const ElidedLabel* label) {
+        return label->fontMetrics().horizontalAdvance(label->FullText()) <=
+               label->contentsRect().width();
+    };
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        TearDown();
+        const std::vector<QTranslator*> translators =
+            InstallTranslators(LocaleForLanguage(QLatin1StringView(language)));
+        SetUp();
+        for (int s = 4; s <= 5; ++s) Feed(s, busy);
+        SummaryTileStrip& tiles = window_->Summary()->Tiles();
+        ASSERT_EQ(tiles.SummaryTiles().size(), 4u);
+        const std::pair<bool, std::string> quiet{true, ""};
+        // From the least width the window takes, every 20 px, past the widths where the strip
+        // shows two, three and four tiles, to the widest screen's width.
+        std::vector<int> widths{1400, 3840};
+        for (int width = window_->minimumWidth(); width < 2400; width += 20)
+            widths.push_back(width);
+        for (const int width : widths) {
+            SCOPED_TRACE(width);
+            window_->resize(width, 900);
+            QCoreApplication::processEvents();
+            Feed(6, busy);
+            EXPECT_EQ(Run([&] { return tiles.SelfTestFooterTiles(last_.get(), window_->width()); }),
+                      quiet);
+            for (const auto& [key, tile] : tiles.SummaryTiles()) {
+                if (!tile.frame->isVisible()) continue;
+                EXPECT_TRUE(fits(tile.detailLabel))
+                    << key.id << ": " << tile.detailLabel->FullText().toStdString();
+                EXPECT_TRUE(fits(tile.valueLabel))
+                    << key.id << ": " << tile.valueLabel->FullText().toStdString();
+            }
+        }
+        for (QTranslator* translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
 }
 
 TEST_F(SummarySelfTestStepsTest, TheKeyboardStepNamesWhatBroke) {

@@ -219,7 +219,7 @@ TEST_F(TrayHostTest, PanelSeesTheChosenMetersWithThePaintersPixels) {
     ASSERT_TRUE(tray_->IsNotificationAreaAvailable());
     core::SystemSnapshot snapshot;
     snapshot.system.cpuPercent = Valid(100.0);
-    tray_->Update(snapshot);
+    tray_->Update(snapshot, true);
 
     ASSERT_TRUE(WaitUntil([] { return Items().size() == 2; }, 20s));
     const PanelItem cpu = ItemTitled(QStringLiteral("CPU Meter \u2014 100%"));

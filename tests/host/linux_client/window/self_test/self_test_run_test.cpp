@@ -100,8 +100,8 @@ TEST_F(SelfTestLinksTest, TheWindowSetsEveryLinkToItsOwnParts) {
                 links.visitedPages);
     EXPECT_TRUE(links.pageStack && links.currentSnapshot && links.displayedSnapshot &&
                 links.requestImmediateSample && links.stopStartupUpdateCheck &&
-                links.applyPopoutMode && links.updateGraphScrollClock && links.buildColorsPanel &&
-                links.rebuildDeviceList);
+                links.holdSettingsWrites && links.applyPopoutMode && links.updateGraphScrollClock &&
+                links.buildColorsPanel && links.rebuildDeviceList);
 
     ASSERT_NE(links.pageStack(), nullptr);
     EXPECT_EQ(links.pageStack()->count(), kPageCount);
@@ -367,15 +367,21 @@ std::vector<std::string> Names(const std::map<std::string, std::string>& files) 
     return names;
 }
 
+// The program's settings folder and a private runtime folder in `home`; the settings folder.
+std::filesystem::path PrepareHome(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / "config/KAVO/Task Manager KAVO";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(home / "runtime");
+    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    return folder;
+}
+
 TEST(SelfTestProgramLiveTest, FullRunPassesPrintsOnlyItsLinesAndPutsTheUsersFilesBack) {
     test_support::ScratchDir home;
-    const std::filesystem::path folder = home.path() / "config/KAVO/Task Manager KAVO";
-    std::filesystem::create_directories(folder);
-    std::filesystem::create_directories(home.path() / "runtime");
-    std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
+    PrepareHome(home.path());
 
-    // The first run writes the settings the program keeps; the second must leave them, the
-    // Disk Space history and every other file of the user's as found.
+    // Neither run writes settings of its own, and the second must leave the Disk Space history
+    // and every other file of the user's as found.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const std::map<std::string, std::string> before = UserFiles(home.path());
@@ -394,6 +400,31 @@ TEST(SelfTestProgramLiveTest, FullRunPassesPrintsOnlyItsLinesAndPutsTheUsersFile
             EXPECT_TRUE(after == before);
         }
     }
+}
+
+// A user's own settings: a window saved 1400 px wide and a floating popout far from the corner
+// the run's probes move it through. The run passes there too and writes nothing of its own.
+TEST(SelfTestProgramLiveTest, ARunOverAFloatingPopoutLeavesTheSettingsFileByteForByte) {
+    test_support::ScratchDir home;
+    const std::filesystem::path folder = PrepareHome(home.path());
+    QWidget saved;
+    saved.resize(1400, 820);
+    core::SettingsRecord record;
+    // A profile the program has started on before: the disk lights' first start is behind it.
+    record.extraStrings = {{"diskLights.colors", ""},
+                           {"diskLights.durationMs", "35"},
+                           {"diskLights.initialized", "true"},
+                           {"diskLights.monitored", ""},
+                           {"diskLights.order", ""}};
+    record.extraStrings["popoutMode"] = "normal";
+    record.extraStrings["popoutPosition"] = "1600,600";
+    record.extraStrings["mainWindowGeometry"] = saved.saveGeometry().toBase64().toStdString();
+    ASSERT_TRUE(core::SaveSettingsFile(folder / "settings.json", record));
+    const std::string before = ReadBytes(folder / "settings.json");
+
+    const ProgramRun run = RunProgramSelfTest(home.path());
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(ReadBytes(folder / "settings.json"), before);
 }
 
 }  // namespace
