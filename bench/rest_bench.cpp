@@ -834,7 +834,8 @@ class CpuHog {
             const pid_t pid = ::fork();
             if (pid == 0) {
                 ::setpriority(PRIO_PROCESS, 0, 19);
-                for (volatile unsigned long spin = 0;;) spin += 1;
+                volatile unsigned long spin = 0;
+                for (;;) spin = spin + 1;
             }
             if (pid > 0) children_.push_back(pid);
         }
