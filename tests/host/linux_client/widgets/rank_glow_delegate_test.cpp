@@ -95,19 +95,23 @@ TEST_F(RankGlowDelegateTest, RankGlowCellsOfARowPaintOneRoundedBand) {
     }
 }
 
-// A table of process rows, three columns each, on one dark ground.
-void FillOnDarkGround(QTableWidget& table) {
-    const QColor ground(30, 34, 40);
+// A table of process rows, three columns each, in `text` on one `ground`.
+void FillOnGround(QTableWidget& table, const QColor& ground, const QColor& text) {
     QPalette palette = table.palette();
     palette.setColor(QPalette::Base, ground);
     palette.setColor(QPalette::Window, ground);
-    palette.setColor(QPalette::Text, QColor(220, 230, 240));
+    palette.setColor(QPalette::Text, text);
     table.setPalette(palette);
     table.setAutoFillBackground(true);
     const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%",
                            "4 MB",    "sh",    "0%",     "1 MB"};
     for (int i = 0; i < table.rowCount() * 3 && i < 9; ++i)
         table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
+}
+
+// The same on the dark ground of the Summary page.
+void FillOnDarkGround(QTableWidget& table) {
+    FillOnGround(table, QColor(30, 34, 40), QColor(220, 230, 240));
 }
 
 // Painted into its own viewport over the viewport's solid ground, a glowing row mixes each
@@ -291,15 +295,7 @@ TEST_F(RankGlowDelegateTest, RankGlowKeptMixesMatchAFullRepaintOverStepsGroundsA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rowHeight);
         QTableWidget table(3, 3);
-        QPalette palette = table.palette();
-        palette.setColor(QPalette::Base, c.ground);
-        palette.setColor(QPalette::Window, c.ground);
-        palette.setColor(QPalette::Text, c.text);
-        table.setPalette(palette);
-        table.setAutoFillBackground(true);
-        const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%",
-                               "4 MB",    "sh",    "0%",     "1 MB"};
-        for (int i = 0; i < 9; ++i) table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
+        FillOnGround(table, c.ground, c.text);
         table.setShowGrid(false);
         table.setSelectionMode(QAbstractItemView::NoSelection);
         table.setFocusPolicy(Qt::NoFocus);
