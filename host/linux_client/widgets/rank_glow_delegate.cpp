@@ -233,48 +233,34 @@ bool RankGlowDelegate::PaintMixedGlowCell(QPainter* painter, const QStyleOptionV
     return true;
 }
 
-const QImage& RankGlowDelegate::MixedRows(const GlowCell& cell, std::uint32_t alpha) const {
-    const qint64 full = cell.full.cacheKey(), none = cell.none.cacheKey();
-    for (const KeptMix& mix : mixes_) {
-        if (mix.alpha == alpha && mix.full == full && mix.none == none && !mix.rows.isNull()) {
-            ++mixesReused_;
-            return mix.rows;
-        }
-    }
-    KeptMix& mix = mixes_[nextMix_];
-    nextMix_ = (nextMix_ + 1) % mixes_.size();
-    const QSize size(cell.none.width(), cell.rows);
-    // The oldest mix gives way, its storage reused when the cell is as large.
-    if (mix.rows.size() != size) mix.rows = QImage(size, QImage::Format_RGB32);
-    mix.full = full;
-    mix.none = none;
-    mix.alpha = alpha;
-    for (int y = 0; y < cell.rows; ++y)
-        cell.mixRows.MixRow(reinterpret_cast<QRgb*>(mix.rows.scanLine(y)), cell.full, cell.none, y,
-                            alpha);
-    return mix.rows;
-}
-
 void RankGlowDelegate::DrawMixed(QPainter* painter, const GlowCell& cell, const QPoint& at,
                                  int alpha) const {
     // Each pixel mixed as Qt composes the band's colour at the glow's alpha over what lies
     // under it.
-    const QImage& rows = MixedRows(cell, std::uint32_t(std::clamp(alpha, 0, 255)));
+    const std::uint32_t weight = std::uint32_t(std::clamp(alpha, 0, 255));
+    const int width = cell.none.width();
     const QPoint top(at.x(), at.y() + cell.firstRow);
-    // The mixed pixels are opaque: where the whole cell is being repainted they are copied
-    // straight onto the surface.
+    const auto mixRows = [&](QImage& out) {
+        for (int y = 0; y < cell.rows; ++y)
+            cell.mixRows.MixRow(reinterpret_cast<QRgb*>(out.scanLine(y)), cell.full, cell.none, y,
+                                weight);
+    };
+    // The mixed pixels are opaque: where the whole cell is being repainted they go straight
+    // onto the surface.
     if (painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
         painter->opacity() == 1.0) {
-        QImage surface = SurfaceArea(*painter, QRect(top, rows.size()));
+        QImage surface = SurfaceArea(*painter, QRect(top, QSize(width, cell.rows)));
         if (!surface.isNull()) {
-            const std::size_t bytes = std::size_t(rows.width()) * sizeof(QRgb);
-            for (int y = 0; y < rows.height(); ++y)
-                std::memcpy(surface.scanLine(y), rows.constScanLine(y), bytes);
+            mixRows(surface);
             ++mixedInPlace_;
             return;
         }
     }
-    painter->drawImage(top, rows);
+    if (mixed_.width() < width || mixed_.height() < cell.rows)
+        mixed_ = QImage(std::max(width, mixed_.width()), std::max(cell.rows, mixed_.height()),
+                        QImage::Format_RGB32);
+    mixRows(mixed_);
+    painter->drawImage(top, mixed_, QRect(0, 0, width, cell.rows));
 }
 
 class RankGlowDelegate::GlowStepFilter : public QObject {

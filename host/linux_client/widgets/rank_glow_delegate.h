@@ -9,7 +9,6 @@
 #include <QRegion>
 #include <QString>
 #include <QStyledItemDelegate>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -41,8 +40,6 @@ class RankGlowDelegate : public QStyledItemDelegate {
     std::size_t KeptGlowPaints() const { return keptGlowPaints_; }
     // How many glowing cells were mixed straight onto the surface being painted.
     std::size_t GlowCellsMixedInPlace() const { return mixedInPlace_; }
-    // How many glowing cells were drawn from a mix kept from an earlier paint.
-    std::size_t KeptMixesReused() const { return mixesReused_; }
     // How far inside a row `rowHeight` tall its glow band lies, above and below: the band is
     // one line of text, `textHeight`, plus a pixel above and below, centred in the row.
     static int BandInset(int rowHeight, int textHeight);
@@ -111,26 +108,13 @@ class RankGlowDelegate : public QStyledItemDelegate {
     };
     // Draws `cell` mixed at `alpha` with its top left at `at`.
     void DrawMixed(QPainter* painter, const GlowCell& cell, const QPoint& at, int alpha) const;
-    // `cell`'s rows mixed at `alpha`, from the kept mixes when they hold them. Every fade passes
-    // through the same alpha steps: a row whose cells keep their texts, a repaint of a step
-    // already shown, and the rows of a list that all glow alike meet the same mixes again.
-    const QImage& MixedRows(const GlowCell& cell, std::uint32_t alpha) const;
-    struct KeptMix {
-        qint64 full = 0, none = 0;  // the renderings' cache keys
-        std::uint32_t alpha = 0;
-        QImage rows;
-    };
-    // A few cells' worth: a top list glows a handful of rows at once.
-    static constexpr std::size_t kKeptMixes = 16;
-    mutable std::array<KeptMix, kKeptMixes> mixes_;
-    mutable std::size_t nextMix_ = 0;
-    mutable std::size_t mixesReused_ = 0;
     std::function<QColor(int)> glowColor_;
     // The table repaints its rows on every sample.
     CachedItemText text_;
     mutable BandEnds ends_;
     // By row and column; a cell leaves when it stops glowing.
     mutable QHash<quint64, GlowCell> glowCells_;
+    mutable QImage mixed_;
     // Counts from the first cell painted on.
     mutable ModelChangeCounter modelChanges_;
     mutable std::size_t keptGlowPaints_ = 0;

@@ -281,9 +281,10 @@ TEST_F(RankGlowDelegateTest, RankGlowStepsOnTheWindowLookAsRepaintsThroughTheVie
     }
 }
 
-// Fade after fade, the steps drawn from kept mixes look exactly as a delegate with nothing kept
-// paints the same state through the view, on a light and a dark ground and at two row heights.
-TEST_F(RankGlowDelegateTest, RankGlowKeptMixesMatchAFullRepaintOverStepsGroundsAndSizes) {
+// Fade after fade, the steps mixed from the kept cells look exactly as a delegate with nothing
+// kept paints the same state through the view, on a light and a dark ground and at two row
+// heights.
+TEST_F(RankGlowDelegateTest, RankGlowStepsMatchAFullRepaintOverFadesGroundsAndSizes) {
     const struct {
         QColor ground, text;
         int rowHeight;
@@ -333,7 +334,6 @@ TEST_F(RankGlowDelegateTest, RankGlowKeptMixesMatchAFullRepaintOverStepsGroundsA
             EXPECT_EQ(stepped, full);
         }
         EXPECT_GT(delegate->DirectGlowSteps(), 0u);
-        EXPECT_GT(delegate->KeptMixesReused(), 0u);
     }
 }
 
