@@ -47,7 +47,8 @@
 // --busy (or KAVO_BENCH_REST_BUSY=1) measures every case twice in the same run: quiet, then
 // beside a CPU hog (one spinning process at nice 19 on every processor but one), the floor
 // alike. The busy figures carry "_busy" after the case's name, and `<case>_busy_x_quiet` is the
-// busy ratio over the quiet one. With a long run, a second long run follows beside the hog.
+// busy ratio over the quiet one. With a long run, a second long run follows beside the hog;
+// KAVO_BENCH_REST_LONG_LOADS ("quiet", "busy" or "quiet,busy") picks the long runs made.
 //
 // Memory figures (`rss_mib`, `tour_rss_mib`, the long run's) are in MiB, 1,048,576 bytes.
 //
@@ -1135,8 +1136,12 @@ int main(int argc, char** argv) {
     if (tour <= 0) failed.push_back("tour");
     std::fflush(stdout);
     if (minutes > 0) {
-        LongRun(program, minutes, "quiet");
-        if (busy) {
+        // KAVO_BENCH_REST_LONG_LOADS picks the long runs ("quiet", "busy" or both), so that two
+        // benches can run them side by side on a machine with no time for both in turn.
+        const char* loads = std::getenv("KAVO_BENCH_REST_LONG_LOADS");
+        const std::string picked = loads && *loads ? loads : (busy ? "quiet,busy" : "quiet");
+        if (picked.find("quiet") != std::string::npos) LongRun(program, minutes, "quiet");
+        if (picked.find("busy") != std::string::npos) {
             const CpuHog hog;
             LongRun(program, minutes, "busy");
         }
