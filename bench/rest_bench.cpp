@@ -34,7 +34,7 @@
 // A desktop to run it on (none of it is needed by `make test`):
 //   apt-get install xvfb openbox trayer
 //   Xvfb :99 -screen 0 1920x1080x24 & DISPLAY=:99 openbox & DISPLAY=:99 trayer &
-//   DISPLAY=:99 QT_QPA_PLATFORM=xcb build/bench/kavo-bench-rest [--churn]
+//   DISPLAY=:99 QT_QPA_PLATFORM=xcb build/bench/kavo-bench-rest [--churn] [--busy]
 //
 // Peer column: when htop is installed (/usr/bin/htop), it runs as `htop -d 10` in a
 // pseudo-terminal for the same span before and after each case, and each case's line (and the
@@ -43,6 +43,12 @@
 // --churn (or KAVO_BENCH_REST_CHURN=1) starts and ends five short-lived processes a second for
 // the whole run (/bin/true and /bin/sleep 0.3, started by the bench and reaped by it), as on a
 // desktop where compilers and tests come and go.
+//
+// --busy (or KAVO_BENCH_REST_BUSY=1) measures every case twice in the same run: quiet, then
+// beside a CPU hog (one spinning process at nice 19 on every processor but one), the floor
+// alike. The busy figures carry "_busy" after the case's name, and `<case>_busy_x_quiet` is the
+// busy ratio over the quiet one. With a long run, a second long run follows beside the hog;
+// KAVO_BENCH_REST_LONG_LOADS ("quiet", "busy" or "quiet,busy") picks the long runs made.
 //
 // Memory figures (`rss_mib`, `tour_rss_mib`, the long run's) are in MiB, 1,048,576 bytes.
 //
@@ -54,8 +60,10 @@
 // on the X display named by DISPLAY).
 #include <fcntl.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -804,12 +812,46 @@ class ProcessChurn {
     std::jthread thread_;
 };
 
-bool ChurnRequested(int argc, char** argv) {
+// Whether `flag` is on the command line or `variable` is "1".
+bool Requested(int argc, char** argv, const char* flag, const char* variable) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--churn") == 0) return true;
-    const char* given = std::getenv("KAVO_BENCH_REST_CHURN");
+        if (std::strcmp(argv[i], flag) == 0) return true;
+    const char* given = std::getenv(variable);
     return given && std::strcmp(given, "1") == 0;
 }
+
+// Keeps every processor this bench may run on but one busy while it lives: one child per
+// processor spins at nice 19, as a build or a render would load a desktop. The children are
+// processes of their own, so no figure the bench reads counts them.
+class CpuHog {
+  public:
+    CpuHog() {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                                   ? CPU_COUNT(&allowed)
+                                   : int(::sysconf(_SC_NPROCESSORS_ONLN));
+        for (int i = 0; i < processors - 1; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::setpriority(PRIO_PROCESS, 0, 19);
+                volatile unsigned long spin = 0;
+                for (;;) spin = spin + 1;
+            }
+            if (pid > 0) children_.push_back(pid);
+        }
+    }
+    ~CpuHog() {
+        for (const pid_t pid : children_) ::kill(pid, SIGKILL);
+        for (const pid_t pid : children_) ::waitpid(pid, nullptr, 0);
+    }
+    CpuHog(const CpuHog&) = delete;
+    CpuHog& operator=(const CpuHog&) = delete;
+    int Count() const { return int(children_.size()); }
+
+  private:
+    std::vector<pid_t> children_;
+};
 
 // htop's CPU in % of one core over `seconds` after `warmup` seconds, run as `htop -d 10` in a
 // pseudo-terminal of its own with a scratch home (it writes its settings there on exit); empty
@@ -855,8 +897,15 @@ std::optional<double> MeasureHtop(double warmup, double seconds) {
     return percent;
 }
 
-// Resident memory once a minute for `minutes` minutes on Summary.
-void LongRun(const std::string& program, double minutes) {
+// Growth in MiB a minute from minute `from` (1-based) to the last reading; 0 with none after it.
+double GrowthAfterMinute(const std::vector<double>& resident, std::size_t from) {
+    if (resident.size() <= from) return 0.0;
+    return (resident.back() - resident[from - 1]) / double(resident.size() - from);
+}
+
+// Resident memory once a minute for `minutes` minutes on Summary; `load` names the run on its
+// lines ("quiet", or "busy" beside the CPU hog).
+void LongRun(const std::string& program, double minutes, const char* load) {
     const fs::path home = MakeScratchHome(kSettings.front());
     const pid_t pid = StartProgram(program, home, StartPageArguments("summary"));
     const auto start = std::chrono::steady_clock::now();
@@ -866,7 +915,7 @@ void LongRun(const std::string& program, double minutes) {
         std::this_thread::sleep_until(start + std::chrono::minutes(minute));
         if (!Alive(pid)) break;
         resident.push_back(ResidentMiB(pid));
-        std::printf("long_run minute=%d rss_mib=%.1f\n", minute, resident.back());
+        std::printf("long_run load=%s minute=%d rss_mib=%.1f\n", load, minute, resident.back());
         std::fflush(stdout);
     }
     const auto endTicks = ProcessTicks(pid);
@@ -877,26 +926,24 @@ void LongRun(const std::string& program, double minutes) {
     fs::remove_all(home, error);
     if (resident.empty()) return;
     // Memory is judged flat once the first ten minutes are past: by then the process history's
-    // rolling ten-minute record is full, and what the graph histories still add is small.
+    // rolling ten-minute record is full, and what the graph histories still add is small. From
+    // minute 20 on the graphs' histories are full too, and nothing should grow at all.
     constexpr std::size_t kSettledMinute = 10;
+    constexpr std::size_t kFullMinute = 20;
     const std::size_t settled = std::min(resident.size(), kSettledMinute) - 1;
     double low = resident[settled], high = resident[settled];
     for (std::size_t i = settled; i < resident.size(); ++i) {
         low = std::min(low, resident[i]);
         high = std::max(high, resident[i]);
     }
-    const std::size_t settledMinutes = resident.size() - 1 - settled;
-    const double settledGrowth =
-        settledMinutes > 0 ? (resident.back() - resident[settled]) / double(settledMinutes) : 0.0;
     const double cpu = startTicks && endTicks ? CorePercent(*endTicks - *startTicks, spent) : -1;
     std::printf(
-        "long_run minutes=%zu first_mib=%.1f last_mib=%.1f growth_per_minute_mib=%.3f "
-        "growth_per_minute_after_minute_%zu_mib=%.3f spread_from_minute_%zu_mib=%.1f "
-        "summary_pct=%.2f\n",
-        resident.size(), resident.front(), resident.back(),
-        resident.size() > 1 ? (resident.back() - resident.front()) / double(resident.size() - 1)
-                            : 0.0,
-        settled + 1, settledGrowth, settled + 1, high - low, cpu);
+        "long_run load=%s minutes=%zu first_mib=%.1f last_mib=%.1f growth_per_minute_mib=%.3f "
+        "growth_per_minute_after_minute_%zu_mib=%.3f growth_per_minute_after_minute_%zu_mib=%.3f "
+        "spread_from_minute_%zu_mib=%.1f summary_pct=%.2f\n",
+        load, resident.size(), resident.front(), resident.back(), GrowthAfterMinute(resident, 1),
+        settled + 1, GrowthAfterMinute(resident, settled + 1), kFullMinute,
+        GrowthAfterMinute(resident, kFullMinute), settled + 1, high - low, cpu);
 }
 
 std::vector<RestPage> PagesToMeasure() {
@@ -1014,7 +1061,8 @@ int main(int argc, char** argv) {
     const double seconds = EnvNumber("KAVO_BENCH_REST_SECONDS", 30);
     const double warmup = EnvNumber("KAVO_BENCH_REST_WARMUP_SECONDS", 10);
     const double minutes = EnvNumber("KAVO_BENCH_REST_MINUTES", 0);
-    const bool churning = ChurnRequested(argc, argv);
+    const bool churning = Requested(argc, argv, "--churn", "KAVO_BENCH_REST_CHURN");
+    const bool busy = Requested(argc, argv, "--busy", "KAVO_BENCH_REST_BUSY");
     std::optional<ProcessChurn> churn;
     if (churning) churn.emplace();
     const XDisplayState x = ProbeXDisplay();
@@ -1027,48 +1075,77 @@ int main(int argc, char** argv) {
     for (const RestSetting& setting : SettingsToMeasure()) {
         for (const RestPage& page : PagesToMeasure()) {
             const std::string figure = page.figure + setting.figureSuffix;
-            const PageFigures figures = MeasurePage(program, page.id, setting, warmup, seconds, x);
-            if (figures.skipped) continue;
-            if (figures.cpuPercent < 0) {
-                failed.push_back(page.id + "@" + setting.name);
-                continue;
-            }
-            std::string extra;
-            if (const std::optional<double> peer = htop.AfterCase()) {
-                AppendField(extra, " %shtop_pct=%.2f", "", *peer);
-                AppendField(extra, " %sx_htop=%.2f", "", figures.cpuPercent / *peer);
-                AppendField(ratios, " %s_x_htop=%.2f", figure, figures.cpuPercent / *peer);
-            }
-            if (floor) {
-                const double floorAlone =
-                    MeasureFloor(floorProgram, page.id, setting, warmup, seconds);
-                if (floorAlone < 0) {
-                    failed.push_back(page.id + "@" + setting.name + "(floor)");
-                } else {
-                    // The floor does the repaints alone; the sampling it needs is the
-                    // program's own sampling thread, measured in the case itself.
-                    const double total = floorAlone + figures.samplerPercent;
-                    AppendField(extra, " %sfloor_pct=%.2f", "", total);
-                    AppendField(extra, " %sx_floor=%.2f", "",
-                                total > 0 ? figures.cpuPercent / total : 0.0);
-                    AppendField(ratios, " %s_x_floor=%.2f", figure,
-                                total > 0 ? figures.cpuPercent / total : 0.0);
+            std::optional<double> quietRatio;
+            // Quiet first; with --busy the same case again beside the hog, program and floor
+            // alike, so that both ratios come from one sitting.
+            for (const bool loaded : {false, true}) {
+                if (loaded && !busy) break;
+                std::optional<CpuHog> hog;
+                if (loaded) hog.emplace();
+                const std::string name = loaded ? figure + "_busy" : figure;
+                const std::string label = page.id + "@" + setting.name + (loaded ? "+busy" : "");
+                const PageFigures figures =
+                    MeasurePage(program, page.id, setting, warmup, seconds, x);
+                if (figures.skipped) break;
+                if (figures.cpuPercent < 0) {
+                    failed.push_back(label);
+                    continue;
                 }
+                std::string extra;
+                if (loaded) {
+                    AppendField(extra, " %shog_processes=%.0f", "", hog->Count());
+                } else if (const std::optional<double> peer = htop.AfterCase()) {
+                    AppendField(extra, " %shtop_pct=%.2f", "", *peer);
+                    AppendField(extra, " %sx_htop=%.2f", "", figures.cpuPercent / *peer);
+                    AppendField(ratios, " %s_x_htop=%.2f", figure, figures.cpuPercent / *peer);
+                }
+                if (floor) {
+                    const double floorAlone =
+                        MeasureFloor(floorProgram, page.id, setting, warmup, seconds);
+                    if (floorAlone < 0) {
+                        failed.push_back(label + "(floor)");
+                    } else {
+                        // The floor does the repaints alone; the sampling it needs is the
+                        // program's own sampling thread, measured in the case itself.
+                        const double total = floorAlone + figures.samplerPercent;
+                        const double ratio = total > 0 ? figures.cpuPercent / total : 0.0;
+                        AppendField(extra, " %sfloor_pct=%.2f", "", total);
+                        AppendField(extra, " %sx_floor=%.2f", "", ratio);
+                        AppendField(ratios, " %s_x_floor=%.2f", name, ratio);
+                        if (!loaded) quietRatio = ratio;
+                        if (loaded && quietRatio && *quietRatio > 0) {
+                            AppendField(extra, " %sbusy_x_quiet=%.2f", "", ratio / *quietRatio);
+                            AppendField(ratios, " %s_x_quiet=%.2f", name, ratio / *quietRatio);
+                        }
+                    }
+                }
+                std::printf(
+                    "page=%s setting=%s load=%s cpu_pct=%.2f sampler_pct=%.2f "
+                    "rss_mib=%.1f%s\n",
+                    page.id.c_str(), setting.name, loaded ? "busy" : "quiet", figures.cpuPercent,
+                    figures.samplerPercent, figures.residentMiB, extra.c_str());
+                std::fflush(stdout);
+                AppendField(summary, "%s_pct=%.2f ", name, figures.cpuPercent);
+                // A recording holds its encoder's frames: its memory is on its own line only.
+                if (page.id != kRecordingId) resident = std::max(resident, figures.residentMiB);
             }
-            std::printf("page=%s setting=%s cpu_pct=%.2f sampler_pct=%.2f rss_mib=%.1f%s\n",
-                        page.id.c_str(), setting.name, figures.cpuPercent, figures.samplerPercent,
-                        figures.residentMiB, extra.c_str());
-            std::fflush(stdout);
-            AppendField(summary, "%s_pct=%.2f ", figure, figures.cpuPercent);
-            // A recording holds its encoder's frames: its memory is on its own line only.
-            if (page.id != kRecordingId) resident = std::max(resident, figures.residentMiB);
         }
     }
     const double tour = TourResidentMiB(program);
     std::printf("tour rss_mib=%.1f\n", tour);
     if (tour <= 0) failed.push_back("tour");
     std::fflush(stdout);
-    if (minutes > 0) LongRun(program, minutes);
+    if (minutes > 0) {
+        // KAVO_BENCH_REST_LONG_LOADS picks the long runs ("quiet", "busy" or both), so that two
+        // benches can run them side by side on a machine with no time for both in turn.
+        const char* loads = std::getenv("KAVO_BENCH_REST_LONG_LOADS");
+        const std::string picked = loads && *loads ? loads : (busy ? "quiet,busy" : "quiet");
+        if (picked.find("quiet") != std::string::npos) LongRun(program, minutes, "quiet");
+        if (picked.find("busy") != std::string::npos) {
+            const CpuHog hog;
+            LongRun(program, minutes, "busy");
+        }
+    }
     churn.reset();
     std::string failedList;
     for (const std::string& name : failed) failedList += (failedList.empty() ? "" : ",") + name;
@@ -1076,8 +1153,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kavo-bench-rest: %zu case(s) failed: %s\n", failed.size(),
                      failedList.c_str());
     // Memory figures are in MiB (1,048,576 bytes), as their names say.
-    std::printf("%srss_mib=%.1f tour_rss_mib=%.1f churn=%d", summary.c_str(), resident, tour,
-                churning ? 1 : 0);
+    std::printf("%srss_mib=%.1f tour_rss_mib=%.1f churn=%d busy=%d", summary.c_str(), resident,
+                tour, churning ? 1 : 0, busy ? 1 : 0);
     if (const std::optional<double> peer = htop.Mean()) std::printf(" htop_pct=%.2f", *peer);
     std::printf("%s", ratios.c_str());
     if (!failed.empty()) std::printf(" failed=%s", failedList.c_str());

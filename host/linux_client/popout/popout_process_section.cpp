@@ -142,6 +142,7 @@ void PopoutProcessSection::AppendRow() {
     // Rows follow the divider, before the closing stretch.
     layout_->insertWidget(layout_->count() - 1, row.surface);
     PopoutActionSurface* surface = row.surface;
+    surface->SetBacking(tile_);
     row.setGlow = [surface](const QColor& color) { surface->SetOverlayColor(color); };
     rows_.push_back(std::move(row));
 }

@@ -105,7 +105,7 @@ class PopoutProcessSection {
     int visibleRows_;
     bool animationsEnabled_ = true;
 
-    QWidget* tile_ = nullptr;
+    SkinTile* tile_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* cpuHeading_ = nullptr;
     QWidget* headingRow_ = nullptr;

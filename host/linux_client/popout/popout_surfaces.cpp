@@ -30,15 +30,26 @@ void SkinTile::paintEvent(QPaintEvent* event) {
 // part. Qt paints the window into the same region just before the tile, so the copy gives
 // the pixels a paint straight onto the window's frame gives.
 bool SkinTile::PaintOverBackdrop(const QRegion& exposed) {
-    if (!backdrop_.frame || !backdrop_.frameVersion || !backdrop_.windowPaints) return false;
+    if (!backdrop_.windowPaints) return false;
     // Painted on its own (a grab of the tile alone), the window's frame is not beneath it.
     const std::uint64_t windowPaints = *backdrop_.windowPaints;
     if (windowPaints == windowPaintsSeen_) return false;
     windowPaintsSeen_ = windowPaints;
+    const QImage* kept = KeptBacking();
+    if (!kept) return false;
+    // Only the repainted parts, in bands, as the window lays its frame.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : exposed) DrawImageAround(&painter, *kept, QRect(), part);
+    return true;
+}
+
+const QImage* SkinTile::KeptBacking() {
+    if (!backdrop_.frame || !backdrop_.frameVersion || !backdrop_.windowPaints) return nullptr;
     const QImage& frame = *backdrop_.frame;
-    if (devicePixelRatio() != 1.0 || frame.devicePixelRatio() != 1.0) return false;
+    if (devicePixelRatio() != 1.0 || frame.devicePixelRatio() != 1.0) return nullptr;
     const QRect place(mapTo(window(), QPoint(0, 0)), size());
-    if (!frame.rect().contains(place)) return false;
+    if (!frame.rect().contains(place)) return nullptr;
     const KeptFor keptFor{*backdrop_.frameVersion, place, CurrentHighContrastPalette().active,
                           SkinColorToQColor(skin_->tileFill.first).rgba(),
                           SkinColorToQColor(skin_->tileStroke).rgba()};
@@ -48,11 +59,7 @@ bool SkinTile::PaintOverBackdrop(const QRegion& exposed) {
         PaintSkinTile(painter, size(), *skin_);
         keptFor_ = keptFor;
     }
-    // Only the repainted parts, in bands, as the window lays its frame.
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& part : exposed) DrawImageAround(&painter, kept_, QRect(), part);
-    return true;
+    return &kept_;
 }
 
 PopoutActionSurface::PopoutActionSurface(const core::PopoutSkin* skin, QWidget* parent)
@@ -66,7 +73,39 @@ QSize PopoutActionSurface::minimumSizeHint() const {
 }
 
 void PopoutActionSurface::SetOverlayColor(const QColor& color) {
-    if (StoreIfChanged(overlayColor_, color)) update();
+    if (!StoreIfChanged(overlayColor_, color)) return;
+    FollowBacking();
+    update();
+}
+
+void PopoutActionSurface::SetBacking(SkinTile* tile) {
+    backing_ = tile;
+    FollowBacking();
+}
+
+const QImage* PopoutActionSurface::Backing() const {
+    // Only a row of the tile it lies wholly inside; whatever the row draws goes over it as
+    // over the window and the tile.
+    if (!backing_ || parentWidget() != backing_ || devicePixelRatio() != 1.0 ||
+        !backing_->rect().contains(geometry()))
+        return nullptr;
+    return backing_->KeptBacking();
+}
+
+void PopoutActionSurface::FollowBacking() {
+    const bool backed = Backing() != nullptr;
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != backed)
+        setAttribute(Qt::WA_OpaquePaintEvent, backed);
+}
+
+void PopoutActionSurface::moveEvent(QMoveEvent* event) {
+    QPushButton::moveEvent(event);
+    FollowBacking();
+}
+
+void PopoutActionSurface::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    FollowBacking();
 }
 
 // A row repainted under its fading glow many times a second is a flat, empty, idle button in
@@ -92,6 +131,23 @@ void PopoutActionSurface::keyPressEvent(QKeyEvent* event) {
 }
 
 void PopoutActionSurface::paintEvent(QPaintEvent* event) {
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        // Qt painted nothing beneath: the tile over the window's frame is laid here, as they
+        // would have left it.
+        const QImage* backing = Backing();
+        if (!backing) {
+            // No longer backed (the tile left the window's frame, another pixel ratio): what
+            // lies beneath is painted again on the next pass.
+            setAttribute(Qt::WA_OpaquePaintEvent, false);
+            if (backing_) backing_->update(geometry());
+            return;
+        }
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const QPoint at = geometry().topLeft();
+        for (const QRect& part : event->region())
+            painter.drawImage(part.topLeft(), *backing, part.translated(at));
+    }
     if (skin_) {
         PaintSkinTile(this, *skin_);
     } else if (!DrawsNothingPlain()) {

@@ -30,6 +30,10 @@ class SkinTile : public QFrame {
 
     void SetBackdrop(const TileBackdrop& backdrop) { backdrop_ = backdrop; }
     bool HasKeptPaint() const { return !kept_.isNull(); }
+    // The tile painted over the window's frame beneath it, as the screen shows them, made afresh
+    // when either changed since; null where the frame is not beneath it (no backdrop, another
+    // pixel ratio, a tile reaching past the window).
+    const QImage* KeptBacking();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +69,12 @@ class PopoutActionSurface : public QPushButton {
     QSize minimumSizeHint() const override;
     // The row glow laid over the surface; an invalid colour removes it.
     void SetOverlayColor(const QColor& color);
+    // Lays `tile`'s kept backing under a plain surface that lies wholly inside it, opaque: a
+    // glow step then repaints the surface and its texts, not the window, tile and surface
+    // beneath each row. `tile` is the surface's parent, which outlives it.
+    void SetBacking(SkinTile* tile);
+    // Whether the surface paints its own backing now (for tests).
+    bool PaintsBacking() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
     QColor OverlayColor() const { return overlayColor_; }
     // How often the glow was tinted anew (for tests).
     int OverlayTints() const { return overlayTints_; }
@@ -77,9 +87,17 @@ class PopoutActionSurface : public QPushButton {
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     bool DrawsNothingPlain() const;
     void PaintOverlay(QPainter& painter);
+    // The backing under the surface when it can lay it, else null.
+    const QImage* Backing() const;
+    // Marks the surface opaque while it lays its backing, so Qt paints nothing beneath it.
+    void FollowBacking();
+    SkinTile* backing_ = nullptr;
 
     const core::PopoutSkin* skin_;
     QColor overlayColor_;

@@ -20,6 +20,11 @@ enum Role : std::size_t {
 
 bool Present(const QVariant& value) { return value.isValid() && !value.isNull(); }
 
+// A cell's place among its parent's rows and columns.
+quint64 CellKey(const QModelIndex& index) {
+    return (quint64(quint32(index.row())) << 32) | quint32(index.column());
+}
+
 }  // namespace
 
 ProcessCellDelegate::ProcessCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {
@@ -76,17 +81,58 @@ const QPalette& ProcessCellDelegate::TextPalette(const QPalette& palette,
 
 void ProcessCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
+    modelChanges_.Follow(index.model(), const_cast<ProcessCellDelegate*>(this));
+    // A highlighted or exiting row repaints many times a second as its ground fades.
+    if (!kept_.isEmpty() && PaintKept(painter, option, index)) return;
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
+    const quint64 key = CellKey(index);
     // Group rows bring a bold font of their own; the kept texts are shaped in the table's font,
     // and alternating fonts would start the cache afresh twice per repaint.
     if (opt.font != option.font) {
+        kept_.remove(key);
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
+    if (opt.backgroundBrush.style() != Qt::NoBrush && CachedItemText::Handles(opt)) {
+        KeptCell cell;
+        if (text_.LayOut(opt, cell.item)) {
+            CachedItemText::PaintLaidOut(painter, opt.rect, opt.backgroundBrush, cell.item);
+            if (kept_.size() >= kKeptCells) kept_.clear();
+            cell.parent = index.internalId();
+            cell.modelChanges = modelChanges_.Count();
+            cell.rect = option.rect;
+            cell.state = option.state;
+            cell.features = option.features;
+            cell.paletteKey = option.palette.cacheKey();
+            cell.viewFont = option.font;
+            cell.widget = option.widget;
+            kept_.insert(key, std::move(cell));
+            return;
+        }
+    }
+    if (!kept_.isEmpty()) kept_.remove(key);
     text_.PaintItem(painter, opt);
+}
+
+bool ProcessCellDelegate::PaintKept(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const auto found = kept_.constFind(CellKey(index));
+    if (found == kept_.cend()) return false;
+    const KeptCell& cell = *found;
+    if (cell.parent != index.internalId() || cell.modelChanges != modelChanges_.Count() ||
+        !modelChanges_.Followed() || cell.rect != option.rect || cell.state != option.state ||
+        cell.features != option.features || cell.paletteKey != option.palette.cacheKey() ||
+        cell.widget != option.widget || !(cell.viewFont == option.font))
+        return false;
+    // The ground is what fades: the one role asked again.
+    const QBrush ground = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
+    if (ground.style() == Qt::NoBrush) return false;
+    CachedItemText::PaintLaidOut(painter, option.rect, ground, cell.item);
+    ++keptPaints_;
+    return true;
 }
 
 }  // namespace kavo::host::linux_client

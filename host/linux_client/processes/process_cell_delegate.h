@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QBrush>
+#include <QFont>
+#include <QHash>
 #include <QPalette>
+#include <QRect>
 #include <QStyledItemDelegate>
+#include <cstdint>
 
 #include "host/linux_client/widgets/cached_item_text.h"
+#include "host/linux_client/widgets/model_change_counter.h"
 
 namespace kavo::host::linux_client {
 
@@ -20,6 +25,9 @@ class ProcessCellDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
 
     const CachedItemText& TextCache() const { return text_; }
+    // How many cells were painted from their kept layouts.
+    std::size_t KeptPaints() const { return keptPaints_; }
+    qsizetype KeptCells() const { return kept_.size(); }
 
   protected:
     // Fills the option as the standard delegate does, with all roles asked in one request and
@@ -31,7 +39,30 @@ class ProcessCellDelegate : public QStyledItemDelegate {
     // recolouring a copy for every dimmed cell copies the whole palette each time.
     const QPalette& TextPalette(const QPalette& palette, const QBrush& brush) const;
 
+    // A cell with a ground of its own, laid out as last painted: while a highlight or an exit
+    // fade steps, nothing else in it changes until the model announces a change.
+    struct KeptCell {
+        quintptr parent = 0;  // the index's internal id, which tells rows of two parents apart
+        std::uint64_t modelChanges = 0;
+        QRect rect;
+        QStyle::State state;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        qint64 paletteKey = 0;
+        QFont viewFont;
+        const QWidget* widget = nullptr;
+        CachedItemText::LaidOutItem item;
+    };
+    // Paints the cell from its kept layout with its ground as the model now gives it; false,
+    // having painted nothing, when the cell is not kept as the view now hands it.
+    bool PaintKept(QPainter* painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
+    // Cells kept at most: a screenful of fading rows.
+    static constexpr qsizetype kKeptCells = 2048;
+
     CachedItemText text_;
+    mutable QHash<quint64, KeptCell> kept_;
+    mutable ModelChangeCounter modelChanges_;
+    mutable std::size_t keptPaints_ = 0;
     mutable QPalette textPalette_;
     mutable qint64 textPaletteSource_ = 0;
     mutable QBrush textPaletteBrush_;

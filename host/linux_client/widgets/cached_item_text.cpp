@@ -169,38 +169,25 @@ void CachedItemText::PaintItem(QPainter* painter, const QStyleOptionViewItem& op
     style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
 }
 
-bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option) const {
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
+bool CachedItemText::LayOut(const QStyleOptionViewItem& option, LaidOutItem& item) const {
+    return !StylePanelled(option) && LayOutText(option, item);
+}
+
+bool CachedItemText::StylePanelled(const QStyleOptionViewItem& option) {
+    return (option.state & QStyle::State_Selected) ||
+           (option.features & QStyleOptionViewItem::Alternate);
+}
+
+bool CachedItemText::LayOutText(const QStyleOptionViewItem& option, LaidOutItem& item) const {
     const int margin = TextMargin(option);
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
-    const QStaticText* shown = nullptr;
-    qreal shownWidth = 0;
-    if (!option.text.isEmpty() && textRect.width() > 0) {
-        Shaped& entry = Shape(option.text, option.font);
-        const bool fits = entry.wholeWidth <= textRect.width();
-        if ((option.features & QStyleOptionViewItem::WrapText) && !fits) return false;
-        if (!fits) Elide(entry, option, textRect.width());
-        shown = fits ? &entry.whole : &entry.elided;
-        shownWidth = fits ? entry.wholeWidth : entry.elidedWidth;
-        if (!(fits ? entry.wholeWithinFont : entry.elidedWithinFont)) return false;
-    }
-
-    const bool selected = option.state & QStyle::State_Selected;
-    // With no ground, no selection and no alternate row the style's panel draws nothing. An
-    // unselected item's own ground is its brush over the item, laid from the item's corner: a
-    // fading highlight repaints many cells a second, and the style's panel looks up its rules
-    // for every one.
-    if (selected || (option.features & QStyleOptionViewItem::Alternate)) {
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
-    } else if (option.backgroundBrush.style() != Qt::NoBrush) {
-        const QPointF origin = painter->brushOrigin();
-        painter->setBrushOrigin(option.rect.topLeft());
-        painter->fillRect(option.rect, option.backgroundBrush);
-        painter->setBrushOrigin(origin);
-    }
-    if (!shown) return true;
-
+    item.hasText = false;
+    if (option.text.isEmpty() || textRect.width() <= 0) return true;
+    Shaped& entry = Shape(option.text, option.font);
+    const bool fits = entry.wholeWidth <= textRect.width();
+    if ((option.features & QStyleOptionViewItem::WrapText) && !fits) return false;
+    if (!fits) Elide(entry, option, textRect.width());
+    if (!(fits ? entry.wholeWithinFont : entry.elidedWithinFont)) return false;
     // One line, placed as the style's layout places it: centred on whole pixels vertically,
     // against the left or the right of the text rectangle.
     const int top =
@@ -209,22 +196,55 @@ bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option
             .top();
     qreal left = textRect.left();
     if (QStyle::visualAlignment(Qt::LeftToRight, option.displayAlignment) & Qt::AlignRight)
-        left += textRect.width() - shownWidth;
+        left += textRect.width() - (fits ? entry.wholeWidth : entry.elidedWidth);
+    item.hasText = true;
+    item.text = fits ? entry.whole : entry.elided;
+    item.at = QPointF(left, top);
+    item.color = ItemTextColor(option);
+    item.font = option.font;
+    return true;
+}
 
+void CachedItemText::PaintLaidOut(QPainter* painter, const QRect& rect, const QBrush& ground,
+                                  const LaidOutItem& item) {
+    // An unselected item's own ground is its brush over the item, laid from the item's corner: a
+    // fading highlight repaints many cells a second, and the style's panel looks up its rules
+    // for every one.
+    if (ground.style() != Qt::NoBrush) {
+        const QPointF origin = painter->brushOrigin();
+        painter->setBrushOrigin(rect.topLeft());
+        painter->fillRect(rect, ground);
+        painter->setBrushOrigin(origin);
+    }
+    if (!item.hasText) return;
     const QPen oldPen = painter->pen();
-    painter->setPen(ItemTextColor(option));
+    painter->setPen(item.color);
     // Setting a font resolves it for the device again even when the painter already holds it,
     // and the cells of a table nearly always share the table's font: twice per cell, on every
     // frame of a fade, that was a good part of the cell's cost.
-    if (painter->font() == option.font) {
-        painter->drawStaticText(QPointF(left, top), *shown);
+    if (painter->font() == item.font) {
+        painter->drawStaticText(item.at, item.text);
     } else {
         const QFont oldFont = painter->font();
-        painter->setFont(option.font);
-        painter->drawStaticText(QPointF(left, top), *shown);
+        painter->setFont(item.font);
+        painter->drawStaticText(item.at, item.text);
         painter->setFont(oldFont);
     }
     painter->setPen(oldPen);
+}
+
+bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option) const {
+    LaidOutItem item;
+    if (!LayOutText(option, item)) return false;
+    // With no ground, no selection and no alternate row the style's panel draws nothing.
+    if (StylePanelled(option)) {
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+        PaintLaidOut(painter, option.rect, QBrush(), item);
+        return true;
+    }
+    PaintLaidOut(painter, option.rect, option.backgroundBrush, item);
     return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPointF>
 #include <QStaticText>
 #include <QString>
 #include <QStyleOptionViewItem>
@@ -38,6 +41,24 @@ class CachedItemText {
     // laid out over lines by the style, and text that needs a fallback font's glyphs is placed
     // by the style; then nothing is painted and the result is false.
     bool Paint(QPainter* painter, const QStyleOptionViewItem& option) const;
+
+    // What `Paint` draws of an item with no selection and no alternate row: its own ground, then
+    // its one line of text, shaped and placed.
+    struct LaidOutItem {
+        bool hasText = false;
+        QStaticText text;
+        QPointF at;
+        QColor color;
+        QFont font;
+    };
+    // Lays out what `Paint` would draw of an option `Handles` accepts, without drawing it; false
+    // where `Paint` would refuse it, or where the style's panel lays the ground (a selected or
+    // alternate row).
+    bool LayOut(const QStyleOptionViewItem& option, LaidOutItem& item) const;
+    // Draws a laid-out item in `rect` over `ground` (none: the ground is left as it is), as
+    // `Paint` draws it.
+    static void PaintLaidOut(QPainter* painter, const QRect& rect, const QBrush& ground,
+                             const LaidOutItem& item);
 
     // Paints an option filled as the standard delegate fills it: here when it can, otherwise
     // through the style's item drawing, as the standard delegate would.
@@ -97,6 +118,10 @@ class CachedItemText {
     Shaped& Shape(const QString& text, const QFont& font) const;
     // Makes `entry`'s elided form for a text rectangle `width` wide, unless it is made already.
     void Elide(Shaped& entry, const QStyleOptionViewItem& option, int width) const;
+    // Whether the style's panel lays the item's ground: a selected or alternate row.
+    static bool StylePanelled(const QStyleOptionViewItem& option);
+    // `LayOut` for any item `Handles` accepts, its text coloured as the item's state asks.
+    bool LayOutText(const QStyleOptionViewItem& option, LaidOutItem& item) const;
     // The left and right room the style keeps around an item's text.
     static int TextMargin(const QStyleOptionViewItem& option);
 

@@ -2,7 +2,9 @@
 
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/model/device_snapshot.h"
 #include "host/linux_client/pages/device_views.h"
@@ -66,9 +68,23 @@ class PerformanceProcessorGraphs {
     const WindowSampleHistories& Histories() const { return views_.histories(); }
     void SetProcessorGraphCount(int count);
     void SetEngineGraphCount(int count);
-    CoreTileGraph MakeCoreClassTileGraph(int index, const QRectF& plot, CoreTileGraph base) const;
+    CoreTileGraph MakeCoreClassTileGraph(int index, const QRectF& plot, CoreTileGraph base,
+                                         const core::SystemSnapshot& sample) const;
     CoreTileGraph FillTileCurves(const SampleHistory& history, const QRectF& plot,
                                  CoreTileGraph base) const;
+    // What a processor tile shows that changes only with a sample or the mode: its title and
+    // colour, made once per sample rather than on every step the grid repaints.
+    struct TileRecord {
+        bool made = false;
+        QString title;
+        QColor color;
+        int processorNumber = -1;  // the history it draws; -1 for a core class
+    };
+    const TileRecord& CpuTileRecord(int index, const core::SystemSnapshot& sample) const;
+    // The time grid's columns for `plot` at the current step, shared by the tiles that have
+    // the same plot columns.
+    const std::vector<double>& GridColumns(const QRectF& plot, quint64 newest, quint64 timePerPixel,
+                                           bool compressed, int multiplier) const;
 
     const PageContext& context_;
     const DeviceViews& views_;
@@ -82,6 +98,20 @@ class PerformanceProcessorGraphs {
     QAction* efficiency_mode_action_ = nullptr;
     CpuCoreGridWidget* cpu_core_grid_ = nullptr;
     CpuCoreGridWidget* gpu_engine_grid_ = nullptr;
+    // The sample the records were made for: its place, generation and time.
+    mutable const core::SystemSnapshot* recordSample_ = nullptr;
+    mutable std::uint64_t recordGeneration_ = 0;
+    mutable std::int64_t recordSampledAt_ = 0;
+    mutable int recordMode_ = -1;
+    mutable std::vector<TileRecord> tileRecords_;
+    struct GridColumnsAt {
+        QRectF plot;
+        quint64 newest = 0, timePerPixel = 0;
+        bool compressed = false;
+        int multiplier = 0;
+        std::vector<double> columns;
+    };
+    mutable std::vector<GridColumnsAt> gridColumns_;
 };
 
 }  // namespace kavo::host::linux_client

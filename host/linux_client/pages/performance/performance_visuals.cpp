@@ -176,9 +176,67 @@ CoreTileGraph PerformanceProcessorGraphs::FillTileCurves(const SampleHistory& hi
     trace(history.primary, built[0], base.series_path, base.caret, base.caret_visible);
     trace(history.secondary, built[1], base.kernel_path, base.kernel_caret,
           base.kernel_caret_visible);
-    base.grid_x = TimeGridLinePositions(plot, scale.newest, scale.timePerPixel, scale.compressed,
-                                        scale.multiplier);
+    base.grid_x =
+        GridColumns(plot, scale.newest, scale.timePerPixel, scale.compressed, scale.multiplier);
     return base;
+}
+
+const std::vector<double>& PerformanceProcessorGraphs::GridColumns(const QRectF& plot,
+                                                                   quint64 newest,
+                                                                   quint64 timePerPixel,
+                                                                   bool compressed,
+                                                                   int multiplier) const {
+    for (const GridColumnsAt& kept : gridColumns_)
+        if (kept.newest == newest && kept.timePerPixel == timePerPixel &&
+            kept.compressed == compressed && kept.multiplier == multiplier &&
+            kept.plot.left() == plot.left() && kept.plot.width() == plot.width())
+            return kept.columns;
+    // A step moves every tile's grid at once: what an older step kept is gone.
+    if (!gridColumns_.empty() &&
+        (gridColumns_.front().newest != newest || gridColumns_.size() >= 16))
+        gridColumns_.clear();
+    GridColumnsAt& made = gridColumns_.emplace_back();
+    made.plot = plot;
+    made.newest = newest;
+    made.timePerPixel = timePerPixel;
+    made.compressed = compressed;
+    made.multiplier = multiplier;
+    made.columns = TimeGridLinePositions(plot, newest, timePerPixel, compressed, multiplier);
+    return made.columns;
+}
+
+const PerformanceProcessorGraphs::TileRecord& PerformanceProcessorGraphs::CpuTileRecord(
+    int index, const core::SystemSnapshot& sample) const {
+    if (recordSample_ != &sample || recordGeneration_ != sample.generation ||
+        recordSampledAt_ != sample.sampledAt || recordMode_ != cpuGraphMode_) {
+        recordSample_ = &sample;
+        recordGeneration_ = sample.generation;
+        recordSampledAt_ = sample.sampledAt;
+        recordMode_ = cpuGraphMode_;
+        for (TileRecord& record : tileRecords_) record.made = false;
+    }
+    if (std::size_t(index) >= tileRecords_.size()) tileRecords_.resize(std::size_t(index) + 1);
+    TileRecord& record = tileRecords_[std::size_t(index)];
+    if (record.made) return record;
+    record.made = true;
+    if (cpuGraphMode_ == 2) {
+        record.processorNumber = -1;
+        record.title =
+            index == 0 ? QMainWindow::tr("Performance cores") : QMainWindow::tr("Efficiency cores");
+        record.color = QColor::fromRgba(index == 0 ? kPerformanceCoreColor : kEfficiencyCoreColor);
+        return record;
+    }
+    const core::LogicalProcessorSnapshot& processor =
+        sample.system.logicalProcessors[std::size_t(index)];
+    record.processorNumber = processor.number;
+    record.color =
+        QColor::fromRgba(processor.processorClass == core::LogicalProcessorClass::performance
+                             ? kPerformanceCoreColor
+                             : kPerformanceDefaultTileColor);
+    record.title = processor.group != 0
+                       ? QMainWindow::tr("G%1:CPU %2").arg(processor.group).arg(processor.number)
+                       : QMainWindow::tr("CPU %1").arg(processor.number);
+    return record;
 }
 
 DeviceRowGraph PerformancePage::MakeDeviceRowGraph(int row, const QRectF& plot) const {
@@ -228,29 +286,23 @@ CoreTileGraph PerformanceProcessorGraphs::MakeCpuTileGraph(int index, const QRec
         DefaultPerformanceTile(kPerformanceDefaultTileColor, CurrentColorStrength());
     const std::shared_ptr<const core::SystemSnapshot> latest = context_.latestSample();
     if (!latest || index < 0) return tile;
-    if (cpuGraphMode_ == 2) return MakeCoreClassTileGraph(index, plot, tile);
-    const auto& processors = latest->system.logicalProcessors;
-    if (std::size_t(index) >= processors.size()) return tile;
-    const core::LogicalProcessorSnapshot& processor = processors[std::size_t(index)];
-    tile.series_color =
-        QColor::fromRgba(processor.processorClass == core::LogicalProcessorClass::performance
-                             ? kPerformanceCoreColor
-                             : kPerformanceDefaultTileColor);
-    tile.title = processor.group != 0
-                     ? QMainWindow::tr("G%1:CPU %2").arg(processor.group).arg(processor.number)
-                     : QMainWindow::tr("CPU %1").arg(processor.number);
-    const auto history = Histories().processors.find(processor.number);
+    if (cpuGraphMode_ == 2) return MakeCoreClassTileGraph(index, plot, tile, *latest);
+    if (std::size_t(index) >= latest->system.logicalProcessors.size()) return tile;
+    const TileRecord& record = CpuTileRecord(index, *latest);
+    tile.series_color = record.color;
+    tile.title = record.title;
+    const auto history = Histories().processors.find(std::uint16_t(record.processorNumber));
     if (history != Histories().processors.end())
         return FillTileCurves(history->second, plot, std::move(tile));
     return tile;
 }
 
-CoreTileGraph PerformanceProcessorGraphs::MakeCoreClassTileGraph(int index, const QRectF& plot,
-                                                                 CoreTileGraph base) const {
+CoreTileGraph PerformanceProcessorGraphs::MakeCoreClassTileGraph(
+    int index, const QRectF& plot, CoreTileGraph base, const core::SystemSnapshot& sample) const {
     if (index != 0 && index != 1) return base;
-    base.title =
-        index == 0 ? QMainWindow::tr("Performance cores") : QMainWindow::tr("Efficiency cores");
-    base.series_color = QColor::fromRgba(index == 0 ? kPerformanceCoreColor : kEfficiencyCoreColor);
+    const TileRecord& record = CpuTileRecord(index, sample);
+    base.title = record.title;
+    base.series_color = record.color;
     const auto history = Histories().coreTypes.find(index + 1);
     if (history != Histories().coreTypes.end())
         return FillTileCurves(history->second, plot, std::move(base));

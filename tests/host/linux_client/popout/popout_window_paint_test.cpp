@@ -156,7 +156,8 @@ PopoutReadout Ranked(const std::vector<std::uint32_t>& pids) {
 
 // A glow step repaints the glowing rows alone, and the process section on screen is then
 // exactly what a repaint of the whole window shows there.
-TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRepaint) {
+TEST(PopoutWindowPaintTest,
+     AGlowStepRepaintsOnlyTheGlowingRowsOverTheirKeptBackingAndMatchesAFullRepaint) {
     for (const char* id : {"com.kavo.console", "retro"}) {
         SCOPED_TRACE(id);
         std::int64_t now = 50'000;
@@ -174,24 +175,28 @@ TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRe
         popout.ApplyReadout(Ranked({2, 1, 3, 4, 5}));
         QApplication::processEvents();
         const auto& rows = Peer::ProcessRows(popout);
-        QRegion glowing;
-        for (std::size_t i = 0; i < 2; ++i)
-            glowing +=
-                QRect(rows[i].surface->mapTo(&popout, QPoint(0, 0)), rows[i].surface->size());
-
         QWidget* processTile = Peer::ProcessTile(popout);
         const QRegion tile(QRect(processTile->mapTo(&popout, QPoint(0, 0)), processTile->size()));
+        // The glowing rows lay their tile's kept backing themselves: nothing beneath them, the
+        // window's frame and the tile, is painted again.
         test::PaintRegions regions;
         popout.installEventFilter(&regions);
+        test::PaintCount beneath, glowingPaints, darkPaints;
+        processTile->installEventFilter(&beneath);
+        for (std::size_t i = 0; i < 5; ++i)
+            rows[i].surface->installEventFilter(i < 2 ? &glowingPaints : &darkPaints);
         for (const int step : {100, 400, 800, 1200}) {
             SCOPED_TRACE(step);
             now = 50'000 + step;
             regions.region = QRegion();
+            beneath.paints = glowingPaints.paints = darkPaints.paints = 0;
             Peer::AnimationTick(popout);
             QApplication::processEvents();
-            EXPECT_FALSE(regions.region.isEmpty());
-            EXPECT_TRUE((regions.region - glowing).isEmpty())
-                << "repainted beyond the glowing rows";
+            EXPECT_TRUE(regions.region.isEmpty()) << "the window's frame was painted again";
+            EXPECT_EQ(beneath.paints, 0) << "the tile was painted again";
+            EXPECT_GT(glowingPaints.paints, 0);
+            EXPECT_EQ(darkPaints.paints, 0) << "repainted beyond the glowing rows";
+            EXPECT_TRUE(rows[0].surface->PaintsBacking());
             ASSERT_TRUE(rows[0].surface->OverlayColor().isValid());
             const QImage shown =
                 Premultiplied(popout.screen()->grabWindow(popout.winId()).toImage());
@@ -199,6 +204,9 @@ TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRe
             EXPECT_EQ(DifferingPixels(shown, full, tile), 0);
         }
         popout.removeEventFilter(&regions);
+        processTile->removeEventFilter(&beneath);
+        for (std::size_t i = 0; i < 5; ++i)
+            rows[i].surface->removeEventFilter(i < 2 ? &glowingPaints : &darkPaints);
     }
 }
 

@@ -233,5 +233,92 @@ TEST(ProcessCellDelegate, KeepsABoundedSetOfShapedTextsPerFont) {
     EXPECT_EQ(delegate.TextCache().Count(), 1) << "a new font starts afresh, was " << before;
 }
 
+// A model whose cells' ground fades without a word to the view, as the process table's exit
+// fades and change highlights step on their own clock.
+class FadingModel : public QStandardItemModel {
+  public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::BackgroundRole && index.row() < fading && alpha > 0)
+            return QColor(0xE0, 0x40, 0x40, alpha - 10 * index.column());
+        return QStandardItemModel::data(index, role);
+    }
+    int fading = 2;
+    int alpha = 0;
+};
+
+// Step after step of a fade, cells painted from their kept layouts look exactly as a delegate
+// with nothing kept paints them, for left and right, whole and elided texts in both palettes;
+// a change the model announces, a fade's end and another rectangle lay the cell out afresh.
+TEST(ProcessCellDelegate, FadingCellsFromKeptLayoutsMatchAFullRepaint) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        OptionView view;
+        QPalette palette = view.palette();
+        if (dark) {
+            palette.setColor(QPalette::Base, QColor(20, 24, 30));
+            palette.setColor(QPalette::Text, QColor(225, 230, 236));
+        }
+        view.setPalette(palette);
+        FadingModel model(3, 3);
+        view.setModel(&model);
+        const char* texts[] = {"systemd-journald --some --long --arguments",
+                               "12.5 MB",
+                               "0.3%",
+                               "bash",
+                               "1,024 KB/s",
+                               "",
+                               "sleep",
+                               "17",
+                               "4 MB"};
+        for (int i = 0; i < 9; ++i) {
+            auto* item = new QStandardItem(QString::fromUtf8(texts[i]));
+            item->setData(int((i % 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+                          Qt::TextAlignmentRole);
+            if (i / 3 == 1) item->setData(QColor(150, 150, 150), Qt::ForegroundRole);
+            model.setItem(i / 3, i % 3, item);
+        }
+        ProcessCellDelegate kept;
+        const int widths[] = {120, 70, 61};
+        const auto paintAll = [&](const ProcessCellDelegate& delegate) {
+            QImage image(260, 3 * 26, QImage::Format_ARGB32_Premultiplied);
+            image.fill(palette.color(QPalette::Base));
+            QPainter painter(&image);
+            for (int row = 0; row < 3; ++row) {
+                int left = 0;
+                for (int column = 0; column < 3; ++column) {
+                    QStyleOptionViewItem option = view.Option();
+                    option.rect = QRect(left, row * 26, widths[column], 26);
+                    option.state &= ~QStyle::State_HasFocus;
+                    delegate.paint(&painter, option, model.index(row, column));
+                    left += widths[column];
+                }
+            }
+            return image;
+        };
+        const std::size_t before = kept.KeptPaints();
+        for (const int alpha : {255, 200, 150, 90, 40}) {
+            SCOPED_TRACE(alpha);
+            model.alpha = alpha;
+            const QImage stepped = paintAll(kept);
+            ProcessCellDelegate fresh;
+            EXPECT_EQ(stepped, paintAll(fresh));
+        }
+        // Two rows fade, one of their cells without text: 6 cells kept over 4 later steps.
+        EXPECT_EQ(kept.KeptPaints() - before, 24u);
+
+        model.item(0, 1)->setText(QStringLiteral("13.1 MB"));
+        model.alpha = 30;
+        const std::size_t changed = kept.KeptPaints();
+        const QImage afterChange = paintAll(kept);
+        ProcessCellDelegate fresh;
+        EXPECT_EQ(afterChange, paintAll(fresh));
+        EXPECT_EQ(kept.KeptPaints(), changed) << "a change the model announced lays out afresh";
+        model.alpha = 0;
+        EXPECT_EQ(paintAll(kept), paintAll(fresh));
+        EXPECT_EQ(kept.KeptCells(), 0) << "cells whose fade ended are let go";
+    }
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <optional>
+#include <vector>
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -221,6 +222,89 @@ TEST_F(CpuCoreGridDelegateTest, TileLookOnTheWindowMatchesTheTileDrawnThroughThe
     const QImage renamed = onTheWindow();
     EXPECT_EQ(renamed, throughThePainter());
     EXPECT_EQ(delegate->TileLookBuildCount(), 6u);
+}
+
+// Step after step, in every theme and at several tile sizes, the tiles drawn on the window from
+// their kept looks are exactly what a delegate with nothing kept draws through the painter.
+TEST_F(CpuCoreGridDelegateTest, KeptTilesMatchAFullRepaintOverStepsSizesAndThemes) {
+    enum class Theme { light, dark, highContrast };
+    const struct {
+        Theme theme;
+        std::vector<QSize> cells;
+    } cases[] = {
+        {Theme::light, {{90, 104}, {97, 104}, {60, 44}}},
+        {Theme::dark, {{90, 104}, {97, 104}, {60, 44}}},
+        {Theme::dark, {{140, 120}, {41, 44}}},
+        {Theme::highContrast, {{90, 104}, {97, 104}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.theme));
+        QApplication::setPalette(savedPalette_);
+        CurrentHighContrastPalette() = savedContrast_;
+        if (c.theme != Theme::light) UseDarkPalette();
+        if (c.theme == Theme::highContrast) {
+            HighContrastPalette& contrast = CurrentHighContrastPalette();
+            contrast.active = true;
+            contrast.background = Qt::black;
+            contrast.foreground = Qt::white;
+            contrast.accent = QColor(0x00, 0xFF, 0xFF);
+            contrast.highlightedText = Qt::black;
+            contrast.dim = QColor(0xC0, 0xC0, 0xC0);
+            contrast.faint = QColor(0x60, 0x60, 0x60);
+        }
+        QListWidget list;
+        list.setFrameShape(QFrame::NoFrame);
+        const QColor ground = c.theme == Theme::light ? QColor(250, 251, 252) : QColor(14, 19, 25);
+        QPalette palette = list.palette();
+        palette.setColor(QPalette::Base, ground);
+        palette.setColor(QPalette::Window, ground);
+        list.setPalette(palette);
+        list.setFlow(QListView::LeftToRight);
+        list.resize(420, 130);
+        for (const QSize& cell : c.cells) (new QListWidgetItem(&list))->setSizeHint(cell);
+        double step = 0;
+        const auto tile = [&step](int row, const QRectF& plot) {
+            CoreTileGraph graph;
+            graph.series_color = row % 2 ? QColor(0xFF, 0x9F, 0x0A) : QColor(0x31, 0xD1, 0xFF);
+            graph.title = QStringLiteral("CPU %1").arg(row);
+            // Both curves move by a fraction of a pixel each step, as the timeline moves them.
+            const double shift = 0.37 * step;
+            graph.series_path.moveTo(plot.left() - shift, plot.bottom() - 2);
+            graph.series_path.lineTo(plot.center().x() - shift, plot.top() + 5 + row);
+            graph.series_path.lineTo(plot.right() + 2 - shift, plot.center().y());
+            graph.kernel_path.moveTo(plot.left() - shift, plot.bottom() - 1);
+            graph.kernel_path.lineTo(plot.right() + 2 - shift, plot.bottom() - 6 - step);
+            graph.caret = QPointF(plot.right(), plot.center().y());
+            graph.caret_visible = true;
+            graph.kernel_caret = QPointF(plot.right(), plot.bottom() - 6 - step);
+            graph.kernel_caret_visible = true;
+            graph.grid_x = {plot.left() + 3 - shift, plot.left() + 30.5 - shift,
+                            plot.right() - 1 - shift};
+            graph.glow = 1.0;
+            return graph;
+        };
+        auto* kept = new CpuCoreGridDelegate(&list, tile);
+        list.setItemDelegate(kept);
+        list.viewport()->setAutoFillBackground(true);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        for (int s = 0; s < 4; ++s) {
+            SCOPED_TRACE(s);
+            step = s;
+            list.viewport()->update();
+            const QImage shown = test_support::ShownPixels(list);
+            // The same state drawn whole by a delegate that keeps nothing yet, blended over
+            // the ground Qt lays.
+            CpuCoreGridDelegate fresh(nullptr, tile);
+            list.setItemDelegate(&fresh);
+            list.viewport()->setAutoFillBackground(false);
+            const QImage full = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            list.viewport()->setAutoFillBackground(true);
+            list.setItemDelegate(kept);
+            EXPECT_EQ(shown, full);
+        }
+        EXPECT_EQ(kept->TileLookBuildCount(), c.cells.size()) << "one look per tile, kept";
+    }
 }
 
 TEST_F(CpuCoreGridDelegateTest, CaretsAreSmallBelowThirtyPixelTiles) {

@@ -95,19 +95,23 @@ TEST_F(RankGlowDelegateTest, RankGlowCellsOfARowPaintOneRoundedBand) {
     }
 }
 
-// A table of process rows, three columns each, on one dark ground.
-void FillOnDarkGround(QTableWidget& table) {
-    const QColor ground(30, 34, 40);
+// A table of process rows, three columns each, in `text` on one `ground`.
+void FillOnGround(QTableWidget& table, const QColor& ground, const QColor& text) {
     QPalette palette = table.palette();
     palette.setColor(QPalette::Base, ground);
     palette.setColor(QPalette::Window, ground);
-    palette.setColor(QPalette::Text, QColor(220, 230, 240));
+    palette.setColor(QPalette::Text, text);
     table.setPalette(palette);
     table.setAutoFillBackground(true);
     const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%",
                            "4 MB",    "sh",    "0%",     "1 MB"};
     for (int i = 0; i < table.rowCount() * 3 && i < 9; ++i)
         table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
+}
+
+// The same on the dark ground of the Summary page.
+void FillOnDarkGround(QTableWidget& table) {
+    FillOnGround(table, QColor(30, 34, 40), QColor(220, 230, 240));
 }
 
 // Painted into its own viewport over the viewport's solid ground, a glowing row mixes each
@@ -274,6 +278,62 @@ TEST_F(RankGlowDelegateTest, RankGlowStepsOnTheWindowLookAsRepaintsThroughTheVie
         table.viewport()->update();
         EXPECT_EQ(stepped, shown());
         EXPECT_EQ(delegate->DirectGlowSteps() - before, s.direct ? 1U : 0U);
+    }
+}
+
+// Fade after fade, the steps mixed from the kept cells look exactly as a delegate with nothing
+// kept paints the same state through the view, on a light and a dark ground and at two row
+// heights.
+TEST_F(RankGlowDelegateTest, RankGlowStepsMatchAFullRepaintOverFadesGroundsAndSizes) {
+    const struct {
+        QColor ground, text;
+        int rowHeight;
+    } cases[] = {
+        {QColor(30, 34, 40), QColor(220, 230, 240), 22},
+        {QColor(250, 251, 252), QColor(20, 24, 28), 22},
+        {QColor(30, 34, 40), QColor(220, 230, 240), 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rowHeight);
+        QTableWidget table(3, 3);
+        FillOnGround(table, c.ground, c.text);
+        table.setShowGrid(false);
+        table.setSelectionMode(QAbstractItemView::NoSelection);
+        table.setFocusPolicy(Qt::NoFocus);
+        table.verticalHeader()->setDefaultSectionSize(c.rowHeight);
+        table.viewport()->setAutoFillBackground(true);
+        int alpha = 0;
+        const auto glowOf = [&](int row) {
+            return row < 2 ? QColor(0x57, 0xFF, 0x73, std::max(alpha - 20 * row, 1)) : QColor();
+        };
+        auto* delegate = new RankGlowDelegate(&table, glowOf);
+        table.setItemDelegate(delegate);
+        delegate->FollowView(&table);
+        table.resize(360, 140);
+        table.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+        test_support::ShownPixels(table);
+        // Two fades through the same steps, and a step shown twice.
+        for (const int a : {255, 200, 117, 40, 255, 200, 117, 117, 40}) {
+            SCOPED_TRACE(a);
+            alpha = a;
+            QRegion bands;
+            for (int row = 0; row < 2; ++row) {
+                const int inset =
+                    RankGlowDelegate::BandInset(table.rowHeight(row), table.fontMetrics().height());
+                bands += QRect(0, table.rowViewportPosition(row) + inset, table.viewport()->width(),
+                               table.rowHeight(row) - 2 * inset);
+            }
+            delegate->ExpectGlowStep(bands);
+            table.viewport()->update(bands);
+            const QImage stepped = test_support::ShownPixels(table);
+            RankGlowDelegate fresh(nullptr, glowOf);
+            table.setItemDelegate(&fresh);
+            const QImage full = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            table.setItemDelegate(delegate);
+            EXPECT_EQ(stepped, full);
+        }
+        EXPECT_GT(delegate->DirectGlowSteps(), 0u);
     }
 }
 

@@ -90,6 +90,17 @@ TEST_F(PerformanceTilesTest, ProcessorTilesAreTitledByGroupAndNumber) {
     EXPECT_EQ(efficiency.series_color, QColor(0x31, 0xD1, 0xFF));
     EXPECT_TRUE(window_->Performance()->Graphs().MakeCpuTileGraph(2, plot).title.isEmpty());
     EXPECT_EQ(window_->Performance()->Graphs().DescribeCpuTile(2), "Unavailable");
+
+    // The titles are kept for a sample and a mode: both a mode change and a new sample make
+    // them afresh.
+    Access::CpuGraphMode(*window_) = 1;
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(1, plot).title, "G1:CPU 3");
+    auto next = std::make_shared<core::SystemSnapshot>(
+        *test::SnapshotBuilder().SampledAt(2'000'000'000).LogicalProcessors(4, true).Share());
+    next->system.logicalProcessors[1].number = 5;
+    Feed(next);
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(1, plot).title, "CPU 5");
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(3, plot).title, "CPU 3");
 }
 
 TEST_F(PerformanceTilesTest, DeviceRowsAndTilesTakeThePaletteColours) {
