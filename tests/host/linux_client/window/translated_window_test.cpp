@@ -285,6 +285,11 @@ std::vector<Cut> CutTexts(TaskManagerWindow& window, const std::set<QString>& ca
             cuts.push_back({page, where, text, needed, width});
     };
     const auto measureWindow = [&](const QString& page) {
+        // A page's worker can fill it while the events above run (the Drivers details pane
+        // shows its buttons once the modules arrive); on a busy machine that lands after the
+        // last layout pass, so the widths read would be the ones before it. Lay out first.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QLabel* label : window.findChildren<QLabel*>()) {
             if (!label->isVisibleTo(&window) || label->wordWrap()) continue;
             const auto* elided = dynamic_cast<ElidedLabel*>(label);
