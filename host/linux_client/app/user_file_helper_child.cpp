@@ -309,8 +309,8 @@ Reply Status(const Request& request) {
     return reply;
 }
 
-// The Trash of the freedesktop.org specification in the user's data folder: the file moves to
-// files/ and its record, written first, to info/. `second` is the data folder, `third` the
+// The desktop's shared Trash in the user's data folder: the file moves to files/ and its
+// record, written first, to info/. `second` is the data folder, `third` the
 // deletion time in the record's form.
 Reply Trash(const Request& request) {
     const std::string trash = request.second + "/Trash";

@@ -1,6 +1,8 @@
 #include <QStackedWidget>
 #include <QTimer>
+#include <QUrl>
 
+#include "host/linux_client/desktop/file_manager_reveal.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -23,7 +25,10 @@ WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
         recording_.active = active;
         recording_.page = page;
     };
-    links.revealInFileManager = [this](const QString& path) { RevealFileForUser(path); };
+    // A session without a file manager: say so and copy the path, as "Open file location" does.
+    links.revealInFileManager = [this](const QString& path) {
+        if (!RevealInFileManager(path)) ReportUnopenedUrl(QUrl::fromLocalFile(path));
+    };
     links.settings = [this]() -> core::SettingsRecord& { return liveSettings_; };
     links.requestSettingsSave = [this] { RequestSettingsSave(); };
     links.currentSnapshot = [this] { return currentSnapshot_; };

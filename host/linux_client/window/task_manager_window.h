@@ -265,8 +265,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Nothing in the session opens `url`: its address or path goes to the clipboard and a box
     // says why nothing opened.
     void ReportUnopenedUrl(const QUrl& url);
-    // Shows a file the program wrote in the file manager, saying so as above when nothing can.
-    void RevealFileForUser(const QString& path);
 
     WindowSeams seams_;
 

@@ -21,7 +21,6 @@
 
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
-#include "host/linux_client/desktop/file_manager_reveal.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
@@ -242,10 +241,6 @@ void TaskManagerWindow::OpenUrl(const QUrl& url) {
     const QString text = url.toString(QUrl::FullyEncoded);
     const bool opened = seams_.openUrl ? seams_.openUrl(text) : OpenUrlAsInvokingUser(text);
     if (!opened) ReportUnopenedUrl(url);
-}
-
-void TaskManagerWindow::RevealFileForUser(const QString& path) {
-    if (!RevealInFileManager(path)) ReportUnopenedUrl(QUrl::fromLocalFile(path));
 }
 
 void TaskManagerWindow::ReportUnopenedUrl(const QUrl& url) {

@@ -189,7 +189,7 @@ struct TaskManagerWindowTestPeer {
         ServicesPageTestPeer::MarkPending(*window.Services(), unit, action);
     }
     static void RevealFileForUser(TaskManagerWindow& window, const QString& path) {
-        window.RevealFileForUser(path);
+        window.MakeWindowModeLinks().revealInFileManager(path);
     }
     static void RefreshAllPages(TaskManagerWindow& window, const core::SystemSnapshot& s) {
         window.RefreshAllPages(s);
