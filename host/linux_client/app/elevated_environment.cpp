@@ -80,14 +80,17 @@ void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::pat
         return;
     }
     ::setenv("XAUTHORITY", copy.c_str(), 1);
-    // The copy goes with the program; its folder too, unless it is root's home for this run.
-    static std::string copyPath;
-    static std::string copyFolder;
-    copyPath = copy.native();
-    copyFolder = temporary->native();
+}
+
+// The private folder a run made for itself (root's home, the X authority copy) goes with it, and
+// whatever the libraries left there: nothing of it outlives the run, and nothing is left in /tmp
+// at each start. Only root can write in it, so nothing in it can be a link the user planted.
+void RemoveAtExit(const fs::path& folder) {
+    static std::string made;
+    made = folder.native();
     std::atexit([] {
-        ::unlink(copyPath.c_str());
-        ::rmdir(copyFolder.c_str());
+        std::error_code ignored;
+        fs::remove_all(made, ignored);
     });
 }
 
@@ -190,6 +193,7 @@ void AdjustElevatedEnvironment() {
     if (busAddress) ::setenv("DBUS_SESSION_BUS_ADDRESS", busAddress->c_str(), 1);
     KeepFontconfigOutOfHome();
     UseRootCopyOfXauthority(user, temporary);
+    if (temporary) RemoveAtExit(*temporary);
 
     // The pages that list the user's autostart entries and applications look in the user's
     // folders, not in root's, and open what is there through the user-side helper.

@@ -131,5 +131,32 @@ TEST(ElevatedEnvironmentTest, ProgramsRunAsTheUserGetTheUsersXauthority) {
     }
 }
 
+// When root's home is not root's alone, the run makes a private folder for itself in /tmp (its
+// home, and root's copy of the X authority file when the user has one); the folder and what was
+// put in it go with the run, so elevated starts leave nothing behind.
+TEST(ElevatedEnvironmentTest, ARunsOwnFolderGoesWithIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+    for (const bool keyFile : {false, true}) {
+        test_support::ScratchDir scratch;
+        ::chmod(scratch.path().c_str(), 0755);
+        const std::filesystem::path home = scratch / "home";
+        // Inside the user's home: a folder the user could change, so it is not used.
+        const std::filesystem::path rootHome = home / "roothome";
+        std::filesystem::create_directories(rootHome);
+        if (keyFile) test_support::HandToUnprivileged(scratch.Write("home/.Xauthority", "key"));
+        test_support::HandToUnprivileged(home);
+        test_support::HandToUnprivileged(rootHome);
+        std::map<std::string, std::string> set =
+            testing_probe::NssHomesEnvironment(scratch, rootHome, home);
+        set["SUDO_UID"] = "65534";
+        const auto run = testing_probe::RunProbe({QStringLiteral("adjust-env")}, set,
+                                                 {QStringLiteral("XAUTHORITY")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string first = run.out.substr(0, run.out.find('\n'));
+        ASSERT_EQ(first.rfind("HOME=/tmp/kavo-root-home-", 0), 0u) << keyFile << "\n" << run.out;
+        EXPECT_FALSE(std::filesystem::exists(first.substr(5))) << keyFile << ": " << first;
+    }
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client
