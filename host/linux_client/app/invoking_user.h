@@ -211,13 +211,6 @@ struct UserFolderEntry {
 std::optional<std::vector<UserFolderEntry>> ListEntriesForInvokingUser(
     const std::filesystem::path& folder, std::uint64_t maxEntries);
 
-// Elevated only: moves `path` into the Trash of the user's data folder `dataHome`, with the
-// deletion time `deletionDate` (YYYY-MM-DDThh:mm:ss) in its record. The path in the Trash on
-// success.
-UserFileOutcome MoveToTrashForInvokingUser(const std::filesystem::path& path,
-                                           const std::filesystem::path& dataHome,
-                                           const std::string& deletionDate);
-
 // The "Running as" row: null when not root.
 QString RunningAsDescription();
 QString DescribeRunningAs(uid_t effectiveUserId, const InvokingUserInfo& user);

@@ -450,12 +450,4 @@ std::optional<std::vector<fs::path>> ListFilesForInvokingUser(const fs::path& fo
     return files;
 }
 
-UserFileOutcome MoveToTrashForInvokingUser(const fs::path& path, const fs::path& dataHome,
-                                           const std::string& deletionDate) {
-    const HelperReply reply = AskUserFileHelper(UserFileRequest::trash, Whole(path),
-                                                Whole(dataHome), deletionDate);
-    if (!reply.ok) return FromReply(path, reply);
-    return {true, {}, fs::path(reply.text)};
-}
-
 }  // namespace kavo::host::linux_client

@@ -56,7 +56,6 @@ enum class UserFileRequest : std::uint32_t {
     remove = 7,
     list = 8,
     status = 9,
-    trash = 10,
     openFolder = 11,
 };
 

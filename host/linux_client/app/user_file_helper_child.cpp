@@ -6,12 +6,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <stdio.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/write_all.h"
 #include "host/linux_client/app/user_file_helper.h"
 
 namespace kavo::host::linux_client {
@@ -78,17 +77,6 @@ int MakeFolders(const std::string& folder, mode_t mode) {
     return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
 }
 
-int WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 // Copies the request's memory file into `fd`, then flushes it.
 int CopyData(int source, int fd) {
     struct stat status {};
@@ -101,8 +89,9 @@ int CopyData(int source, int fd) {
         const ssize_t n = ::pread(source, chunk.data(), chunk.size(), offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return n < 0 ? errno : EIO;
-        if (const int error = WriteAll(fd, chunk.data(), static_cast<std::size_t>(n)); error != 0)
-            return error;
+        const core::WriteAllResult written =
+            core::WriteAll(fd, chunk.data(), static_cast<std::size_t>(n));
+        if (!written.complete) return written.error != 0 ? written.error : EIO;
         offset += n;
     }
     return ::fsync(fd) == 0 ? 0 : errno;
@@ -309,61 +298,6 @@ Reply Status(const Request& request) {
     return reply;
 }
 
-// The desktop's shared Trash in the user's data folder: the file moves to files/ and its
-// record, written first, to info/. `second` is the data folder, `third` the
-// deletion time in the record's form.
-Reply Trash(const Request& request) {
-    const std::string trash = request.second + "/Trash";
-    for (const std::string& folder : {trash, trash + "/files", trash + "/info"}) {
-        if (const int error = MakeFolders(folder, kFolderMode); error != 0) return Error(error);
-    }
-    const std::string base = Name(request.first);
-    if (!IsPlainFileName(base)) return Error(EINVAL);
-    std::string escaped;
-    for (unsigned char c : request.first) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || std::strchr("/-_.~", c) != nullptr;
-        if (plain) {
-            escaped.push_back(static_cast<char>(c));
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            escaped += hex;
-        }
-    }
-    const std::string record =
-        "[Trash Info]\nPath=" + escaped + "\nDeletionDate=" + request.third + "\n";
-    for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        const std::string name = attempt == 0 ? base : base + "." + std::to_string(attempt);
-        const std::string info = trash + "/info/" + name + ".trashinfo";
-        const int fd = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return Error(errno);
-        }
-        int error = WriteAll(fd, record.data(), record.size());
-        if (::close(fd) != 0 && error == 0) error = errno;
-        const std::string target = trash + "/files/" + name;
-        if (error == 0 &&
-            ::renameat2(AT_FDCWD, request.first.c_str(), AT_FDCWD, target.c_str(),
-                        RENAME_NOREPLACE) != 0) {
-            error = errno;
-        }
-        if (error == EEXIST) {
-            ::unlink(info.c_str());
-            continue;
-        }
-        if (error != 0) {
-            ::unlink(info.c_str());
-            return Error(error);
-        }
-        Reply reply;
-        reply.text = target;
-        return reply;
-    }
-    return Error(EEXIST);
-}
-
 // An XDG base folder: the variable when it holds an absolute path, else the default in the home.
 std::string BaseFolder(const std::optional<std::string>& variable, const std::string& home,
                        const char* fallback) {
@@ -476,9 +410,6 @@ Reply Serve(const Request& request, const UserHelperEnvironment& environment) {
             return List(request);
         case UserFileRequest::status:
             return Status(request);
-        case UserFileRequest::trash:
-            if (!ValidPath(request.second)) return Error(EINVAL);
-            return Trash(request);
         default:
             return Error(ENOSYS);
     }
