@@ -1,7 +1,7 @@
 // A fresh process for the elevated-run tests: the invoking user is computed once per process
 // from the start-up environment, so each case runs here with the environment it needs.
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +39,7 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/diskspace/disk_scan_history_client.h"
@@ -94,11 +95,27 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     // The writers run as the program runs them: with the user-side helper started and the
     // process in root's world.
-    static const std::set<std::string> kWriters{
-        "save-settings", "load-settings", "reset-settings", "record-start", "export-system-info",
-        "flight-save", "record-abort", "skin-folder", "skin-catalogue", "skins-open",
-        "autostart-toggle", "remote-save", "scan-save", "scan-clear", "sample-report",
-        "recording-folder", "capture", "font-guard", "helper-killed", "fonts", "user-entries"};
+    static const std::set<std::string> kWriters{"save-settings",
+                                                "load-settings",
+                                                "reset-settings",
+                                                "record-start",
+                                                "export-system-info",
+                                                "flight-save",
+                                                "record-abort",
+                                                "skin-folder",
+                                                "skin-catalogue",
+                                                "skins-open",
+                                                "autostart-toggle",
+                                                "remote-save",
+                                                "scan-save",
+                                                "scan-clear",
+                                                "sample-report",
+                                                "recording-folder",
+                                                "capture",
+                                                "font-guard",
+                                                "helper-killed",
+                                                "fonts",
+                                                "user-entries"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
@@ -179,8 +196,7 @@ int main(int argc, char** argv) {
         trace.header.sourcePlatform = "linux";
         trace.samples.emplace_back();
         const FlightSaveOutcome saved =
-            SaveTraceInFolder(trace, PathFromQString(FlightRecordingsFolder()), "20240101_0930",
-                              InvokingUserFileOwner());
+            SaveTraceInFolder(trace, PathFromQString(FlightRecordingsFolder()), "20240101_0930");
         std::printf("saved=%d %s\n", saved.error ? 0 : 1,
                     saved.error ? saved.error->c_str() : saved.path.c_str());
         return 0;
@@ -303,14 +319,14 @@ int main(int argc, char** argv) {
     }
     // sample-report <folder>: a process sample report's file, as the sample worker writes it.
     if (command == "sample-report" && argc == 3) {
-        PrintOutcome("written", WriteUniqueFileForInvokingUser(argv[2], "TaskManager-1-2-",
-                                                               "-sample.txt", "report", 0600));
+        PrintOutcome("written", UserFilesInUse().WriteUniqueFile(argv[2], "TaskManager-1-2-",
+                                                                 "-sample.txt", "report", 0600));
         return 0;
     }
     // recording-folder: the screen recordings' folder as a recording's start makes it.
     if (command == "recording-folder") {
         const QString folder = RecordingFolder();
-        PrintOutcome("made", MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString()));
+        PrintOutcome("made", UserFilesInUse().MakeFolders(QFile::encodeName(folder).toStdString()));
         return 0;
     }
     // capture <path>: a one-pixel capture written where --capture names.
@@ -321,23 +337,27 @@ int main(int argc, char** argv) {
         return 0;
     }
     // helper-killed: a settings save, then the helper killed, then two saves and a recording
-    // folder; the program goes on and each later request fails with its message.
+    // folder, each served by the helper there is then; prints whether it was a fresh one.
     if (command == "helper-killed" && argc == 3) {
         UseProgramNames();
         const std::filesystem::path file = argv[2];
         std::string error;
-        std::printf("first=%d\n",
-                    SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error) ? 1 : 0);
+        std::printf(
+            "first=%d\n",
+            SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error) ? 1 : 0);
         const pid_t helper = UserFileHelperProcessId();
         if (helper <= 0 || ::kill(helper, SIGKILL) != 0) return 3;
-        // Reaped by the next request.
-        while (::kill(helper, 0) == 0 && ::waitpid(helper, nullptr, WNOHANG) == 0) ::usleep(1000);
+        // Its launcher reaps it.
+        while (::kill(helper, 0) == 0) ::usleep(1000);
         for (int i = 0; i < 2; ++i) {
-            const bool saved = SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error);
+            const bool saved =
+                SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error);
             std::printf("saved=%d %s\n", saved ? 1 : 0, error.c_str());
         }
         const QString folder = RecordingFolder();
-        PrintOutcome("made", MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString()));
+        PrintOutcome("made", UserFilesInUse().MakeFolders(QFile::encodeName(folder).toStdString()));
+        const pid_t fresh = UserFileHelperProcessId();
+        std::printf("fresh=%d\n", fresh > 0 && fresh != helper ? 1 : 0);
         return 0;
     }
     // desktop-session: the start-up's environment, then what this process and a program run as
@@ -377,7 +397,8 @@ int main(int argc, char** argv) {
     // Installed Apps pages read them.
     if (command == "user-entries") {
         bool complete = false;
-        for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
+        for (const kavo::core::StartupItemSnapshot& item :
+             kavo::providers::CollectXdgAutostartItems(
                  {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
             if (item.source == kavo::core::StartupSource::userXdgAutostart)
                 std::printf("autostart %s\n", item.entryName.c_str());

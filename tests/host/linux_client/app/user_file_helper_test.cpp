@@ -104,9 +104,13 @@ TEST_F(UserFileHelperTest, ADocumentsFolderInsideARootFolderIsRefusedWithItsPath
 TEST_F(UserFileHelperTest, TheUsersFontconfigIsNotReadByRoot) {
     const fs::path cache = rootowned_ / "fc/a/b";
     WriteUserFile("fonts/readme", "no font");
-    const std::string conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                             "<fontconfig>\n  <cachedir>" + cache.string() + "</cachedir>\n"
-                             "  <dir>" + (home_ / "fonts").string() + "</dir>\n</fontconfig>\n";
+    const std::string conf =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+        "<fontconfig>\n  <cachedir>" +
+        cache.string() +
+        "</cachedir>\n"
+        "  <dir>" +
+        (home_ / "fonts").string() + "</dir>\n</fontconfig>\n";
     WriteUserFile(".config/fontconfig/fonts.conf", conf);
     WriteUserFile(".fonts.conf", conf);
     const testing_probe::TreeState before = StateOf(rootowned_);
@@ -141,33 +145,19 @@ TEST_F(UserFileHelperTest, TheUsersEntriesAreReadWithTheUsersRights) {
     EXPECT_EQ(run.out, "autostart own.desktop\napplication own.desktop\n") << run.err;
 }
 
-// The helper killed while the program runs: the next requests fail with a message, nothing
-// half-written takes the file's name, and the program goes on to its end.
-TEST_F(UserFileHelperTest, AKilledHelperFailsTheNextSavesCleanly) {
+// The helper killed while the program runs: the next request goes to a fresh helper, so the
+// saves after it succeed, and nothing half-written takes the file's name.
+TEST_F(UserFileHelperTest, AKilledHelperIsReplacedForTheNextRequest) {
     const fs::path folder = home_ / ".config/KAVO/Task Manager KAVO";
     const fs::path file = folder / "settings.json";
     const auto run = RunElevated({QStringLiteral("helper-killed"), QString::fromStdString(file)});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "first=1") << run.out;
-    const std::string saved = test_support::ReadFile(file);
-    EXPECT_FALSE(saved.empty());
-    EXPECT_NE(run.out.find("saved=0 " + file.string() + ": the user-side helper has ended\n"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("saved=0 " + file.string() + ": the user-side helper is not running\n"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("made=0 " + (home_ / "Documents/KAVO").string() +
-                           ": the user-side helper is not running\n"),
-              std::string::npos)
-        << run.out;
-    // Only the file of the first save, as it was written.
+    EXPECT_EQ(run.out, "first=1\nsaved=1 \nsaved=1 \nmade=1 \nfresh=1\n");
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
-    EXPECT_EQ(test_support::ReadFile(file), saved);
-    EXPECT_FALSE(fs::exists(home_ / "Documents"));
+    EXPECT_TRUE(fs::is_directory(home_ / "Documents/KAVO"));
     ExpectHomeIsTheUsers("helper killed");
 }
 
