@@ -20,6 +20,9 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <cerrno>
 #include <chrono>
@@ -51,6 +54,7 @@
 #include "host/linux_client/recording/screen_recording_session.h"
 #include "host/linux_client/remote/linux_remote_store.h"
 #include "host/linux_client/window/modes/screen_recording_control.h"
+#include "host/linux_client/window/task_manager_window.h"
 #include "providers/apps/census_roots.h"
 #include "providers/apps/desktop_entry_census.h"
 #include "providers/apps/xdg_autostart.h"
@@ -95,7 +99,8 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     // The writers run as the program runs them: with the user-side helper started and the
     // process in root's world.
-    static const std::set<std::string> kWriters{"save-settings",
+    static const std::set<std::string> kWriters{"window-stopped-helper",
+                                                "save-settings",
                                                 "load-settings",
                                                 "reset-settings",
                                                 "record-start",
@@ -358,6 +363,89 @@ int main(int argc, char** argv) {
         PrintOutcome("made", UserFilesInUse().MakeFolders(QFile::encodeName(folder).toStdString()));
         const pid_t fresh = UserFileHelperProcessId();
         std::printf("fresh=%d\n", fresh > 0 && fresh != helper ? 1 : 0);
+        return 0;
+    }
+    // window-stopped-helper: the window of an elevated run, in French, against a user-side
+    // helper that the user stops: a request of the GUI thread and then a save on the settings
+    // worker each fail once the deadline has passed, the window paints while the worker waits,
+    // the next request finds a fresh helper, and Ctrl+Q ends the program with yet another one
+    // stopped. Prints what each step came to.
+    if (command == "window-stopped-helper") {
+        QApplication application(argc, argv);
+        UseProgramNames();
+        QTranslator french;
+        if (french.load(QStringLiteral(":/i18n/kavo_fr.qm")))
+            application.installTranslator(&french);
+        WindowSeams seams;
+        seams.createPlatformServices = [] {
+            return std::unique_ptr<kavo::providers::PlatformServices>();
+        };
+        auto window = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        struct PaintCounter : QObject {
+            QWidget* window = nullptr;
+            int paints = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (event->type() == QEvent::Paint && widget && widget->window() == window)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        counter.window = window.get();
+        application.installEventFilter(&counter);
+        window->show();
+        const auto pump = [&](const std::function<bool()>& done, qint64 limitMs) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!done() && clock.elapsed() < limitMs) {
+                window->update();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            return done();
+        };
+        pump([&] { return counter.paints > 0; }, 10000);
+        UserFiles& files = UserFilesInUse();
+        const std::filesystem::path home =
+            QFile::encodeName(UserWritableLocation(QStandardPaths::HomeLocation)).toStdString();
+        // Answered: whatever the window sent before it has been answered too.
+        files.Status(home, true);
+        const auto stopHelper = [] {
+            const pid_t helper = UserFileHelperProcessId();
+            return helper > 0 && ::kill(helper, SIGSTOP) == 0 ? helper : pid_t(0);
+        };
+
+        const pid_t first = stopHelper();
+        QElapsedTimer clock;
+        clock.start();
+        const bool guiServed = files.Status(home, true).has_value();
+        std::printf("gui served=%d ms=%lld\n", guiServed ? 1 : 0, clock.elapsed());
+
+        files.Status(home, true);
+        const pid_t second = stopHelper();
+        const int paintsBefore = counter.paints;
+        clock.restart();
+        window->RequestSettingsSave();
+        const QString reason =
+            QCoreApplication::translate("QWidget", "the user-side helper did not answer in time");
+        const bool failed = pump([&] { return window->StatusMessage().contains(reason); },
+                                 3 * kUserFileReplyDeadline.count());
+        std::printf("worker failed=%d ms=%lld painted=%d english=%d\n", failed ? 1 : 0,
+                    clock.elapsed(), counter.paints - paintsBefore > 2 ? 1 : 0,
+                    window->StatusMessage().contains(u"did not answer") ? 1 : 0);
+
+        const bool served = files.Status(home, true).has_value();
+        const pid_t third = UserFileHelperProcessId();
+        std::printf(
+            "next served=%d fresh=%d\n", served ? 1 : 0,
+            first > 0 && second > 0 && third > 0 && third != first && third != second ? 1 : 0);
+
+        stopHelper();
+        QTimer::singleShot(0, window.get(),
+                           [&] { QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier); });
+        clock.restart();
+        const int code = application.exec();
+        window.reset();
+        std::printf("quit code=%d ms=%lld\n", code, clock.elapsed());
         return 0;
     }
     // desktop-session: the start-up's environment, then what this process and a program run as

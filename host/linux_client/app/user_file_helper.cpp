@@ -33,7 +33,7 @@ namespace user_file_helper_client {
 using providers::OwnedFd;
 
 // How long an ended helper is given to be gone before the next one starts regardless.
-constexpr int kEndWaitMs = 1000;
+constexpr std::chrono::milliseconds kEndWait{1000};
 
 // One helper process and the requests sent to it. Replies come back in the order the requests
 // went, so each request waits for its turn and then for its own reply.
@@ -46,6 +46,8 @@ struct Connection {
     bool ended = false;
 };
 
+using Clock = std::chrono::steady_clock;
+
 struct HelperState {
     std::mutex mutex;
     std::condition_variable turn;
@@ -53,6 +55,8 @@ struct HelperState {
     OwnedFd launcher;
     pid_t launcherPid = 0;
     std::optional<UserFolders> folders;
+    // No wait lasts past this; the far future until the program is ending.
+    Clock::time_point waitsEndBy = Clock::time_point::max();
 };
 
 HelperState& State() {
@@ -135,6 +139,14 @@ HelperReply FromHeader(const UserFileReplyHeader& header, std::string text, Owne
     return result;
 }
 
+// Milliseconds for a wait of `limit` that must end by `end` too.
+int WaitMs(std::chrono::milliseconds limit, Clock::time_point end) {
+    const Clock::time_point now = Clock::now();
+    if (end <= now) return 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
+    return static_cast<int>(std::min(limit, left).count());
+}
+
 int PollFor(int fd, short events, int timeoutMs) {
     pollfd waiting{fd, events, 0};
     int ready = 0;
@@ -152,10 +164,11 @@ void End(HelperState& state, const std::shared_ptr<Connection>& connection,
     connection->ended = true;
     if (state.connection == connection) state.connection.reset();
     state.turn.notify_all();
+    const int waitMs = WaitMs(kEndWait, state.waitsEndBy);
     lock.unlock();
     if (connection->pidfd &&
         ::syscall(SYS_pidfd_send_signal, connection->pidfd.get(), SIGKILL, nullptr, 0) == 0)
-        PollFor(connection->pidfd.get(), POLLIN, kEndWaitMs);
+        PollFor(connection->pidfd.get(), POLLIN, waitMs);
     lock.lock();
 }
 
@@ -163,7 +176,7 @@ void End(HelperState& state, const std::shared_ptr<Connection>& connection,
 bool StartFresh(HelperState& state) {
     if (!state.launcher) return false;
     StartedUserFileHelper started = AskLauncherForUserFileHelper(
-        state.launcher.get(), std::chrono::steady_clock::now() + kUserFileReplyDeadline);
+        state.launcher.get(), std::min(Clock::now() + kUserFileReplyDeadline, state.waitsEndBy));
     if (started.error != 0) {
         // A launcher that answered late or wrongly cannot be trusted with the next start.
         if (started.error == ETIMEDOUT || started.error == EPROTO) state.launcher = OwnedFd();
@@ -181,8 +194,9 @@ bool StartFresh(HelperState& state) {
 HelperReply TakeReply(HelperState& state, const std::shared_ptr<Connection>& connection,
                       UserFileRequest kind, std::unique_lock<std::mutex>& lock) {
     const int socket = connection->socket.get();
+    const int waitMs = WaitMs(kUserFileReplyDeadline, state.waitsEndBy);
     lock.unlock();
-    const int ready = PollFor(socket, POLLIN, static_cast<int>(kUserFileReplyDeadline.count()));
+    const int ready = PollFor(socket, POLLIN, waitMs);
     std::string buffer;
     std::vector<OwnedFd> fds;
     bool truncated = false;
@@ -253,7 +267,18 @@ HelperReply Exchange(HelperState& state, UserFileRequest kind, const std::string
                                    : Failed(EPIPE, Trouble::ended);
         }
         const std::uint64_t ticket = connection->sent++;
-        state.turn.wait(lock, [&] { return connection->ended || connection->answered == ticket; });
+        // The request ahead has a deadline of its own, so this wait ends with it, or by the
+        // program's end.
+        const auto ready = [&] { return connection->ended || connection->answered == ticket; };
+        bool turn = true;
+        if (state.waitsEndBy == Clock::time_point::max())
+            state.turn.wait(lock, ready);
+        else
+            turn = state.turn.wait_until(lock, state.waitsEndBy, ready);
+        if (!turn) {
+            End(state, connection, lock);
+            return Failed(ETIMEDOUT, Trouble::noAnswer);
+        }
         if (connection->ended) {
             // Ended over a request ahead of this one, which it never finished, so it never
             // read this one: a fresh helper gets it.
@@ -401,6 +426,7 @@ bool StartUserFileHelper(const InvokingUserInfo& user, const UserHelperEnvironme
         std::lock_guard lock(state.mutex);
         state.launcher = std::move(launcher->socket);
         state.launcherPid = launcher->pid;
+        state.waitsEndBy = user_file_helper_client::Clock::time_point::max();
     }
     // The first request starts the first helper.
     HelperReply folders = AskUserFileHelper(UserFileRequest::resolveFolders, {});
@@ -423,6 +449,15 @@ void StopUserFileHelper() {
         state.launcherPid = 0;
     }
     state.folders.reset();
+}
+
+void EndUserFileHelperWaitsBy(std::chrono::steady_clock::time_point deadline) {
+    user_file_helper_client::HelperState& state = user_file_helper_client::State();
+    {
+        std::lock_guard lock(state.mutex);
+        state.waitsEndBy = std::min(state.waitsEndBy, deadline);
+    }
+    state.turn.notify_all();
 }
 
 pid_t UserFileHelperProcessId() {

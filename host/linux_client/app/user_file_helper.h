@@ -201,6 +201,10 @@ HelperReply AskUserFileHelper(UserFileRequest kind, std::string_view first,
                               std::uint64_t limit = 0,
                               std::optional<std::string_view> data = std::nullopt);
 
+// From now on every wait on the helper ends by `deadline` at the latest, whatever is left of
+// a request's own: for a program that must have ended by then.
+void EndUserFileHelperWaitsBy(std::chrono::steady_clock::time_point deadline);
+
 // The same request carried out in this process, for a normal run.
 HelperReply ServeUserFileRequestHere(UserFileRequest kind, std::string_view first,
                                      std::string_view second = {}, std::string_view third = {},

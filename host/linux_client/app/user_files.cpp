@@ -69,6 +69,8 @@ class InProcessUserFiles final : public UserFiles {
     QString WritableLocation(QStandardPaths::StandardLocation location) const override {
         return QStandardPaths::writableLocation(location);
     }
+    // Nothing here waits on another process.
+    void EndWaitsBy(std::chrono::steady_clock::time_point) override {}
 
   protected:
     HelperReply Carry(UserFileRequest kind, std::string_view first, std::string_view second,
@@ -83,6 +85,9 @@ class HelperUserFiles final : public UserFiles {
     QString WritableLocation(QStandardPaths::StandardLocation location) const override {
         const std::optional<UserFolders>& folders = HelperUserFolders();
         return folders ? LocationInUserFolders(*folders, location) : QString();
+    }
+    void EndWaitsBy(std::chrono::steady_clock::time_point deadline) override {
+        EndUserFileHelperWaitsBy(deadline);
     }
 
   protected:

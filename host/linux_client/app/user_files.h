@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -64,6 +65,9 @@ class UserFiles {
     // The user's standard folder of that kind (with the organisation and application names for
     // the application's own); empty when it cannot be told.
     virtual QString WritableLocation(QStandardPaths::StandardLocation location) const = 0;
+
+    // A program that must have ended by `deadline`: no operation from now on waits past it.
+    virtual void EndWaitsBy(std::chrono::steady_clock::time_point deadline) = 0;
 
     // Makes `folder` and every missing folder above it. The folders on the way follow the
     // umask; `folder` itself is made with `mode` before the umask. Folders already there are
