@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 7; ++round) {
         const fs::path folder = scratch / ("round" + std::to_string(round));
         double start = ThreadCpuSeconds();
-        const FlightSaveOutcome saved = SaveTraceInFolder(full, folder, "20240101_0930", {});
+        const FlightSaveOutcome saved = SaveTraceInFolder(full, folder, "20240101_0930");
         saves.push_back((ThreadCpuSeconds() - start) * 1e6 / double(full.samples.size()));
         if (saved.error) {
             std::fprintf(stderr, "kavo-bench-flight-page: %s\n", saved.error->c_str());

@@ -17,9 +17,11 @@ image-writer and process-output calls, libc's and std::filesystem's by-path call
 brought in by a using declaration too), system(), an AF_UNIX bind and a spawn's open. A call in
 a #define body is named by its macro, "(macro NAME)".
 
-One file is not scanned: host/linux_client/app/user_file_helper_child.cpp holds only the code of
-the user-side helper's child, which drops to the desktop user for good before it acts on any
-path, so the kernel applies the user's own rights there. A call by path in any other function
+One file is not scanned: host/linux_client/app/user_file_helper_child.cpp holds only the
+operations on the user's files as the user carries them out: in the user-side helper's child,
+which drops to the desktop user for good before it acts on any path, and in the process of a
+normal run, which is the user (an elevated run only ever asks the helper), so the kernel applies
+the user's own rights there. A call by path in any other function
 an elevated run reaches is a finding until it is reviewed, however the helper is reached from it.
 
 Writers inside libraries that no call here names, each found writing under HOME in an elevated

@@ -55,17 +55,21 @@ ssize_t ReadTraceBytes(int fd, char* buffer, std::size_t size) {
 }  // namespace
 
 fs::path BuildTraceFilePath(const fs::path& directory, std::string_view stem) {
-    const std::string base = "KAVO_AI_" + std::string(stem);
-    fs::path candidate = directory / (base + ".kavotrace");
-    for (std::uint64_t n = 2;; ++n) {
+    return BuildTraceFilePath(directory, stem, [](const fs::path& candidate) {
         // A name that cannot be queried is offered too: the save then reports why it fails,
         // where skipping such names would never end.
         std::error_code error;
-        if (fs::status(candidate, error).type() == fs::file_type::not_found || error) {
-            return candidate;
-        }
+        return fs::status(candidate, error).type() != fs::file_type::not_found && !error;
+    });
+}
+
+fs::path BuildTraceFilePath(const fs::path& directory, std::string_view stem,
+                            const std::function<bool(const fs::path&)>& taken) {
+    const std::string base = "KAVO_AI_" + std::string(stem);
+    fs::path candidate = directory / (base + ".kavotrace");
+    for (std::uint64_t n = 2; taken(candidate); ++n)
         candidate = directory / (base + "-" + std::to_string(n) + ".kavotrace");
-    }
+    return candidate;
 }
 
 std::optional<std::string> SaveFlightTrace(const FlightTrace& trace, const fs::path& target,

@@ -29,6 +29,11 @@ struct FlightTraceFileSeams {
 // from n = 2. Only a hint: the name may be taken before the save.
 std::filesystem::path BuildTraceFilePath(const std::filesystem::path& directory,
                                          std::string_view stem);
+// The same with `taken` telling whether something is at a path (following links); a name it
+// cannot tell should count as free.
+std::filesystem::path BuildTraceFilePath(
+    const std::filesystem::path& directory, std::string_view stem,
+    const std::function<bool(const std::filesystem::path&)>& taken);
 
 // None on success, else the user message. Writes a hidden temporary sibling and publishes it
 // under `target` only while that name is still free; a failure leaves no temporary file and

@@ -30,12 +30,6 @@ constexpr std::size_t kQuarantinedCopiesKept = 5;
 
 std::atomic<std::uint64_t> saveSequence{0};
 
-fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
-    fs::path result = path;
-    result += suffix;
-    return result;
-}
-
 fs::path FolderOf(const fs::path& path) {
     const fs::path parent = path.parent_path();
     return parent.empty() ? fs::path(".") : parent;
@@ -69,15 +63,6 @@ void RemoveStaleSiblings(int folder, const fs::path& path, const fs::path& keep)
     const std::string name = path.filename().native();
     if (name.empty() || folder < 0) return;
     const std::string temporaryPrefix = name + ".tmp.";
-    const std::string quarantinePrefix = name + ".corrupt.";
-
-    struct Quarantined {
-        std::uint64_t time;
-        std::string name;
-    };
-    std::vector<Quarantined> quarantined;
-    std::size_t quarantinedCount = 0;
-    const auto now = std::chrono::system_clock::now();
 
     // A descriptor of its own for the listing: closedir closes it, not the caller's.
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -86,42 +71,30 @@ void RemoveStaleSiblings(int folder, const fs::path& path, const fs::path& keep)
         if (listing >= 0) ::close(listing);
         return;
     }
+    std::vector<SettingsSibling> siblings;
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string entryName = entry->d_name;
-        if (entryName.starts_with(temporaryPrefix)) {
-            struct stat status {};
-            if (::fstatat(folder, entryName.c_str(), &status, 0) != 0) continue;
-            const auto modified = std::chrono::system_clock::time_point(
-                std::chrono::seconds(status.st_mtim.tv_sec) +
+        SettingsSibling sibling{entry->d_name, std::nullopt};
+        // Only a temporary's age is weighed.
+        struct stat status {};
+        if (sibling.name.starts_with(temporaryPrefix) &&
+            ::fstatat(folder, sibling.name.c_str(), &status, 0) == 0) {
+            sibling.modified = std::chrono::system_clock::time_point(
                 std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                    std::chrono::seconds(status.st_mtim.tv_sec) +
                     std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
-            if (now - modified > kStaleTemporaryAge) ::unlinkat(folder, entryName.c_str(), 0);
-        } else if (entryName.starts_with(quarantinePrefix)) {
-            ++quarantinedCount;
-            // The copy just made is never a candidate, whatever its name says.
-            if (!keep.empty() && entryName == keep.filename().native()) continue;
-            quarantined.push_back({QuarantineTime(entryName, quarantinePrefix), entryName});
         }
+        siblings.push_back(std::move(sibling));
     }
     ::closedir(dir);
-
-    if (quarantinedCount <= kQuarantinedCopiesKept) return;
-    // Ranked by the time in the name: a rename keeps the old modification time, so a
-    // freshly quarantined old file would otherwise look like the oldest copy.
-    std::sort(quarantined.begin(), quarantined.end(), [](const auto& a, const auto& b) {
-        return a.time != b.time ? a.time < b.time : a.name < b.name;
-    });
-    const std::size_t excess =
-        std::min(quarantinedCount - kQuarantinedCopiesKept, quarantined.size());
-    for (std::size_t i = 0; i < excess; ++i) ::unlinkat(folder, quarantined[i].name.c_str(), 0);
+    for (const std::string& stale : StaleSettingsSiblings(
+             name, siblings, std::chrono::system_clock::now(), keep.filename().native()))
+        ::unlinkat(folder, stale.c_str(), 0);
 }
 
 // Renames and removes inside `folder` only, so that nothing is reached through the folder's
 // path again.
 void Quarantine(int folder, int folderError, const fs::path& path, SettingsLoadResult& result) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-    const fs::path target = WithSuffix(path, ".corrupt." + std::to_string(nanoseconds));
+    const fs::path target = path.parent_path() / QuarantineNameFor(path);
     const std::string name = path.filename().native();
     const std::string targetName = target.filename().native();
     int error = folderError;
@@ -239,6 +212,49 @@ std::string MoveSettingsFileAsideInFolder(int folder, const fs::path& path) {
     SettingsLoadResult result;
     Quarantine(folder, EBADF, path, result);
     return result.quarantinePath.empty() ? result.message : std::string();
+}
+
+std::vector<std::string> StaleSettingsSiblings(std::string_view name,
+                                               const std::vector<SettingsSibling>& siblings,
+                                               std::chrono::system_clock::time_point now,
+                                               std::string_view keep) {
+    std::vector<std::string> stale;
+    if (name.empty()) return stale;
+    const std::string temporaryPrefix = std::string(name) + ".tmp.";
+    const std::string quarantinePrefix = std::string(name) + ".corrupt.";
+    struct Quarantined {
+        std::uint64_t time;
+        std::string name;
+    };
+    std::vector<Quarantined> quarantined;
+    std::size_t quarantinedCount = 0;
+    for (const SettingsSibling& sibling : siblings) {
+        if (sibling.name.starts_with(temporaryPrefix)) {
+            if (sibling.modified && now - *sibling.modified > kStaleTemporaryAge)
+                stale.push_back(sibling.name);
+        } else if (sibling.name.starts_with(quarantinePrefix)) {
+            ++quarantinedCount;
+            // The copy just made is never a candidate, whatever its name says.
+            if (!keep.empty() && sibling.name == keep) continue;
+            quarantined.push_back({QuarantineTime(sibling.name, quarantinePrefix), sibling.name});
+        }
+    }
+    if (quarantinedCount <= kQuarantinedCopiesKept) return stale;
+    // Ranked by the time in the name: a rename keeps the old modification time, so a
+    // freshly quarantined old file would otherwise look like the oldest copy.
+    std::sort(quarantined.begin(), quarantined.end(), [](const auto& a, const auto& b) {
+        return a.time != b.time ? a.time < b.time : a.name < b.name;
+    });
+    const std::size_t excess =
+        std::min(quarantinedCount - kQuarantinedCopiesKept, quarantined.size());
+    for (std::size_t i = 0; i < excess; ++i) stale.push_back(std::move(quarantined[i].name));
+    return stale;
+}
+
+std::string QuarantineNameFor(const fs::path& path) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+    return path.filename().native() + ".corrupt." + std::to_string(nanoseconds);
 }
 
 void RemoveStaleSettingsSiblings(const fs::path& path) {

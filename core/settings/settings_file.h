@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/settings/settings_record.h"
 
@@ -38,5 +41,22 @@ std::string MoveSettingsFileAsideInFolder(int folder, const std::filesystem::pat
 
 // Removes temporaries older than an hour and all but the five newest quarantined copies.
 void RemoveStaleSettingsSiblings(const std::filesystem::path& path);
+
+// One entry of the settings file's folder as the removal weighs it; the modification time is
+// needed of a temporary only.
+struct SettingsSibling {
+    std::string name;
+    std::optional<std::chrono::system_clock::time_point> modified;
+};
+
+// The names among `siblings` that RemoveStaleSettingsSiblings removes for the settings file
+// `name` at `now`. `keep`, a copy just made, is never one of them.
+std::vector<std::string> StaleSettingsSiblings(std::string_view name,
+                                               const std::vector<SettingsSibling>& siblings,
+                                               std::chrono::system_clock::time_point now,
+                                               std::string_view keep = {});
+
+// "<name>.corrupt.<ns>" for the settings file at `path`, the system clock's time in nanoseconds.
+std::string QuarantineNameFor(const std::filesystem::path& path);
 
 }  // namespace kavo::core

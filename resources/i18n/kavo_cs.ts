@@ -6657,6 +6657,30 @@ Otevřít stránku ke stažení KAVO?</translation>
         <source>Start measuring this disk</source>
         <translation>Spustit měření tohoto disku</translation>
     </message>
+    <message>
+        <source>the user-side helper is not running</source>
+        <translation>pomocný proces uživatele neběží</translation>
+    </message>
+    <message>
+        <source>the user-side helper has ended</source>
+        <translation>pomocný proces uživatele skončil</translation>
+    </message>
+    <message>
+        <source>the user-side helper did not answer in time</source>
+        <translation>pomocný proces uživatele neodpověděl včas</translation>
+    </message>
+    <message>
+        <source>the user-side helper answered out of turn</source>
+        <translation>pomocný proces uživatele odpověděl mimo pořadí</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a file</source>
+        <translation>pomocný proces uživatele předal něco jiného než soubor</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a folder</source>
+        <translation>pomocný proces uživatele předal něco jiného než složku</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

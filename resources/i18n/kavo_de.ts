@@ -6626,6 +6626,30 @@ Downloadseite von KAVO öffnen?</translation>
         <source>Start measuring this disk</source>
         <translation>Messung dieses Datenträgers starten</translation>
     </message>
+    <message>
+        <source>the user-side helper is not running</source>
+        <translation>der Hilfsprozess des Benutzers läuft nicht</translation>
+    </message>
+    <message>
+        <source>the user-side helper has ended</source>
+        <translation>der Hilfsprozess des Benutzers wurde beendet</translation>
+    </message>
+    <message>
+        <source>the user-side helper did not answer in time</source>
+        <translation>der Hilfsprozess des Benutzers hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the user-side helper answered out of turn</source>
+        <translation>der Hilfsprozess des Benutzers hat außer der Reihe geantwortet</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a file</source>
+        <translation>der Hilfsprozess des Benutzers hat etwas anderes als eine Datei übergeben</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a folder</source>
+        <translation>der Hilfsprozess des Benutzers hat etwas anderes als einen Ordner übergeben</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

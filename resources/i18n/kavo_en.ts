@@ -6626,6 +6626,30 @@ Open the KAVO download page?</translation>
         <source>Start measuring this disk</source>
         <translation>Start measuring this disk</translation>
     </message>
+    <message>
+        <source>the user-side helper is not running</source>
+        <translation>the user-side helper is not running</translation>
+    </message>
+    <message>
+        <source>the user-side helper has ended</source>
+        <translation>the user-side helper has ended</translation>
+    </message>
+    <message>
+        <source>the user-side helper did not answer in time</source>
+        <translation>the user-side helper did not answer in time</translation>
+    </message>
+    <message>
+        <source>the user-side helper answered out of turn</source>
+        <translation>the user-side helper answered out of turn</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a file</source>
+        <translation>the user-side helper handed over something other than a file</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a folder</source>
+        <translation>the user-side helper handed over something other than a folder</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

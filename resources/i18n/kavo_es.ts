@@ -6626,6 +6626,30 @@ Open the KAVO download page?</source>
         <source>Start measuring this disk</source>
         <translation>Iniciar la medición de este disco</translation>
     </message>
+    <message>
+        <source>the user-side helper is not running</source>
+        <translation>el proceso auxiliar del usuario no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>the user-side helper has ended</source>
+        <translation>el proceso auxiliar del usuario ha terminado</translation>
+    </message>
+    <message>
+        <source>the user-side helper did not answer in time</source>
+        <translation>el proceso auxiliar del usuario no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the user-side helper answered out of turn</source>
+        <translation>el proceso auxiliar del usuario respondió fuera de turno</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a file</source>
+        <translation>el proceso auxiliar del usuario entregó algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a folder</source>
+        <translation>el proceso auxiliar del usuario entregó algo que no es una carpeta</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6626,6 +6626,30 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>Start measuring this disk</source>
         <translation>Démarrer la mesure de ce disque</translation>
     </message>
+    <message>
+        <source>the user-side helper is not running</source>
+        <translation>le processus d&apos;assistance de l&apos;utilisateur ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>the user-side helper has ended</source>
+        <translation>le processus d&apos;assistance de l&apos;utilisateur s&apos;est arrêté</translation>
+    </message>
+    <message>
+        <source>the user-side helper did not answer in time</source>
+        <translation>le processus d&apos;assistance de l&apos;utilisateur n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the user-side helper answered out of turn</source>
+        <translation>le processus d&apos;assistance de l&apos;utilisateur a répondu hors de son tour</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a file</source>
+        <translation>le processus d&apos;assistance de l&apos;utilisateur a transmis autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a folder</source>
+        <translation>le processus d&apos;assistance de l&apos;utilisateur a transmis autre chose qu&apos;un dossier</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6626,6 +6626,30 @@ De downloadpagina van KAVO openen?</translation>
         <source>Start measuring this disk</source>
         <translation>Meting van deze schijf starten</translation>
     </message>
+    <message>
+        <source>the user-side helper is not running</source>
+        <translation>het hulpproces van de gebruiker draait niet</translation>
+    </message>
+    <message>
+        <source>the user-side helper has ended</source>
+        <translation>het hulpproces van de gebruiker is beëindigd</translation>
+    </message>
+    <message>
+        <source>the user-side helper did not answer in time</source>
+        <translation>het hulpproces van de gebruiker antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>the user-side helper answered out of turn</source>
+        <translation>het hulpproces van de gebruiker antwoordde buiten de beurt</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a file</source>
+        <translation>het hulpproces van de gebruiker gaf iets anders dan een bestand door</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a folder</source>
+        <translation>het hulpproces van de gebruiker gaf iets anders dan een map door</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

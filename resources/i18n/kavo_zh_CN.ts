@@ -6595,6 +6595,30 @@ Open the KAVO download page?</source>
         <source>Start measuring this disk</source>
         <translation>启动测量此磁盘</translation>
     </message>
+    <message>
+        <source>the user-side helper is not running</source>
+        <translation>用户端辅助进程未在运行</translation>
+    </message>
+    <message>
+        <source>the user-side helper has ended</source>
+        <translation>用户端辅助进程已结束</translation>
+    </message>
+    <message>
+        <source>the user-side helper did not answer in time</source>
+        <translation>用户端辅助进程未及时响应</translation>
+    </message>
+    <message>
+        <source>the user-side helper answered out of turn</source>
+        <translation>用户端辅助进程的响应顺序错乱</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a file</source>
+        <translation>用户端辅助进程交回的不是文件</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a folder</source>
+        <translation>用户端辅助进程交回的不是文件夹</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6595,6 +6595,30 @@ Open the KAVO download page?</source>
         <source>Start measuring this disk</source>
         <translation>啟動測量此磁碟</translation>
     </message>
+    <message>
+        <source>the user-side helper is not running</source>
+        <translation>使用者端輔助處理程序未在執行</translation>
+    </message>
+    <message>
+        <source>the user-side helper has ended</source>
+        <translation>使用者端輔助處理程序已結束</translation>
+    </message>
+    <message>
+        <source>the user-side helper did not answer in time</source>
+        <translation>使用者端輔助處理程序未及時回應</translation>
+    </message>
+    <message>
+        <source>the user-side helper answered out of turn</source>
+        <translation>使用者端輔助處理程序的回應順序錯亂</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a file</source>
+        <translation>使用者端輔助處理程序交回的不是檔案</translation>
+    </message>
+    <message>
+        <source>the user-side helper handed over something other than a folder</source>
+        <translation>使用者端輔助處理程序交回的不是資料夾</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -1,7 +1,7 @@
 // A fresh process for the elevated-run tests: the invoking user is computed once per process
 // from the start-up environment, so each case runs here with the environment it needs.
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +20,9 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <cerrno>
 #include <chrono>
@@ -39,6 +42,7 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/diskspace/disk_scan_history_client.h"
@@ -50,6 +54,7 @@
 #include "host/linux_client/recording/screen_recording_session.h"
 #include "host/linux_client/remote/linux_remote_store.h"
 #include "host/linux_client/window/modes/screen_recording_control.h"
+#include "host/linux_client/window/task_manager_window.h"
 #include "providers/apps/census_roots.h"
 #include "providers/apps/desktop_entry_census.h"
 #include "providers/apps/xdg_autostart.h"
@@ -94,11 +99,28 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     // The writers run as the program runs them: with the user-side helper started and the
     // process in root's world.
-    static const std::set<std::string> kWriters{
-        "save-settings", "load-settings", "reset-settings", "record-start", "export-system-info",
-        "flight-save", "record-abort", "skin-folder", "skin-catalogue", "skins-open",
-        "autostart-toggle", "remote-save", "scan-save", "scan-clear", "sample-report",
-        "recording-folder", "capture", "font-guard", "helper-killed", "fonts", "user-entries"};
+    static const std::set<std::string> kWriters{"window-stopped-helper",
+                                                "save-settings",
+                                                "load-settings",
+                                                "reset-settings",
+                                                "record-start",
+                                                "export-system-info",
+                                                "flight-save",
+                                                "record-abort",
+                                                "skin-folder",
+                                                "skin-catalogue",
+                                                "skins-open",
+                                                "autostart-toggle",
+                                                "remote-save",
+                                                "scan-save",
+                                                "scan-clear",
+                                                "sample-report",
+                                                "recording-folder",
+                                                "capture",
+                                                "font-guard",
+                                                "helper-killed",
+                                                "fonts",
+                                                "user-entries"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
@@ -179,8 +201,7 @@ int main(int argc, char** argv) {
         trace.header.sourcePlatform = "linux";
         trace.samples.emplace_back();
         const FlightSaveOutcome saved =
-            SaveTraceInFolder(trace, PathFromQString(FlightRecordingsFolder()), "20240101_0930",
-                              InvokingUserFileOwner());
+            SaveTraceInFolder(trace, PathFromQString(FlightRecordingsFolder()), "20240101_0930");
         std::printf("saved=%d %s\n", saved.error ? 0 : 1,
                     saved.error ? saved.error->c_str() : saved.path.c_str());
         return 0;
@@ -303,14 +324,14 @@ int main(int argc, char** argv) {
     }
     // sample-report <folder>: a process sample report's file, as the sample worker writes it.
     if (command == "sample-report" && argc == 3) {
-        PrintOutcome("written", WriteUniqueFileForInvokingUser(argv[2], "TaskManager-1-2-",
-                                                               "-sample.txt", "report", 0600));
+        PrintOutcome("written", UserFilesInUse().WriteUniqueFile(argv[2], "TaskManager-1-2-",
+                                                                 "-sample.txt", "report", 0600));
         return 0;
     }
     // recording-folder: the screen recordings' folder as a recording's start makes it.
     if (command == "recording-folder") {
         const QString folder = RecordingFolder();
-        PrintOutcome("made", MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString()));
+        PrintOutcome("made", UserFilesInUse().MakeFolders(QFile::encodeName(folder).toStdString()));
         return 0;
     }
     // capture <path>: a one-pixel capture written where --capture names.
@@ -321,23 +342,110 @@ int main(int argc, char** argv) {
         return 0;
     }
     // helper-killed: a settings save, then the helper killed, then two saves and a recording
-    // folder; the program goes on and each later request fails with its message.
+    // folder, each served by the helper there is then; prints whether it was a fresh one.
     if (command == "helper-killed" && argc == 3) {
         UseProgramNames();
         const std::filesystem::path file = argv[2];
         std::string error;
-        std::printf("first=%d\n",
-                    SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error) ? 1 : 0);
+        std::printf(
+            "first=%d\n",
+            SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error) ? 1 : 0);
         const pid_t helper = UserFileHelperProcessId();
         if (helper <= 0 || ::kill(helper, SIGKILL) != 0) return 3;
-        // Reaped by the next request.
-        while (::kill(helper, 0) == 0 && ::waitpid(helper, nullptr, WNOHANG) == 0) ::usleep(1000);
+        // Its launcher reaps it.
+        while (::kill(helper, 0) == 0) ::usleep(1000);
         for (int i = 0; i < 2; ++i) {
-            const bool saved = SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error);
+            const bool saved =
+                SaveSettingsForInvokingUser(file, kavo::core::SettingsRecord{}, &error);
             std::printf("saved=%d %s\n", saved ? 1 : 0, error.c_str());
         }
         const QString folder = RecordingFolder();
-        PrintOutcome("made", MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString()));
+        PrintOutcome("made", UserFilesInUse().MakeFolders(QFile::encodeName(folder).toStdString()));
+        const pid_t fresh = UserFileHelperProcessId();
+        std::printf("fresh=%d\n", fresh > 0 && fresh != helper ? 1 : 0);
+        return 0;
+    }
+    // window-stopped-helper: the window of an elevated run, in French, against a user-side
+    // helper that the user stops: a request of the GUI thread and then a save on the settings
+    // worker each fail once the deadline has passed, the window paints while the worker waits,
+    // the next request finds a fresh helper, and Ctrl+Q ends the program with yet another one
+    // stopped. Prints what each step came to.
+    if (command == "window-stopped-helper") {
+        QApplication application(argc, argv);
+        UseProgramNames();
+        QTranslator french;
+        if (french.load(QStringLiteral(":/i18n/kavo_fr.qm")))
+            application.installTranslator(&french);
+        WindowSeams seams;
+        seams.createPlatformServices = [] {
+            return std::unique_ptr<kavo::providers::PlatformServices>();
+        };
+        auto window = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        struct PaintCounter : QObject {
+            QWidget* window = nullptr;
+            int paints = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (event->type() == QEvent::Paint && widget && widget->window() == window)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        counter.window = window.get();
+        application.installEventFilter(&counter);
+        window->show();
+        const auto pump = [&](const std::function<bool()>& done, qint64 limitMs) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!done() && clock.elapsed() < limitMs) {
+                window->update();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            return done();
+        };
+        pump([&] { return counter.paints > 0; }, 10000);
+        UserFiles& files = UserFilesInUse();
+        const std::filesystem::path home =
+            QFile::encodeName(UserWritableLocation(QStandardPaths::HomeLocation)).toStdString();
+        // Answered: whatever the window sent before it has been answered too.
+        files.Status(home, true);
+        const auto stopHelper = [] {
+            const pid_t helper = UserFileHelperProcessId();
+            return helper > 0 && ::kill(helper, SIGSTOP) == 0 ? helper : pid_t(0);
+        };
+
+        const pid_t first = stopHelper();
+        QElapsedTimer clock;
+        clock.start();
+        const bool guiServed = files.Status(home, true).has_value();
+        std::printf("gui served=%d ms=%lld\n", guiServed ? 1 : 0, clock.elapsed());
+
+        files.Status(home, true);
+        const pid_t second = stopHelper();
+        const int paintsBefore = counter.paints;
+        clock.restart();
+        window->RequestSettingsSave();
+        const QString reason =
+            QCoreApplication::translate("QWidget", "the user-side helper did not answer in time");
+        const bool failed = pump([&] { return window->StatusMessage().contains(reason); },
+                                 3 * kUserFileReplyDeadline.count());
+        std::printf("worker failed=%d ms=%lld painted=%d english=%d\n", failed ? 1 : 0,
+                    clock.elapsed(), counter.paints - paintsBefore > 2 ? 1 : 0,
+                    window->StatusMessage().contains(u"did not answer") ? 1 : 0);
+
+        const bool served = files.Status(home, true).has_value();
+        const pid_t third = UserFileHelperProcessId();
+        std::printf(
+            "next served=%d fresh=%d\n", served ? 1 : 0,
+            first > 0 && second > 0 && third > 0 && third != first && third != second ? 1 : 0);
+
+        stopHelper();
+        QTimer::singleShot(0, window.get(),
+                           [&] { QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier); });
+        clock.restart();
+        const int code = application.exec();
+        window.reset();
+        std::printf("quit code=%d ms=%lld\n", code, clock.elapsed());
         return 0;
     }
     // desktop-session: the start-up's environment, then what this process and a program run as
@@ -377,7 +485,8 @@ int main(int argc, char** argv) {
     // Installed Apps pages read them.
     if (command == "user-entries") {
         bool complete = false;
-        for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
+        for (const kavo::core::StartupItemSnapshot& item :
+             kavo::providers::CollectXdgAutostartItems(
                  {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
             if (item.source == kavo::core::StartupSource::userXdgAutostart)
                 std::printf("autostart %s\n", item.entryName.c_str());

@@ -13,6 +13,7 @@
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/root_private_folder.h"
 #include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_files.h"
 #include "providers/apps/census_environment.h"
 #include "providers/apps/census_files.h"
 
@@ -67,7 +68,7 @@ void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::pat
     } else {
         return;
     }
-    const core::FileReadResult read = ReadFileForInvokingUser(source, kXauthorityLimit);
+    const core::FileReadResult read = UserFilesInUse().ReadFile(source, kXauthorityLimit);
     if (read.status != core::FileReadStatus::ok) return;
     const std::string& bytes = read.bytes;
     if (!temporary) temporary = MakeRootPrivateTemporaryFolder("kavo-root-home-");
@@ -180,6 +181,9 @@ void AdjustElevatedEnvironment() {
         if (change.name == "DBUS_SESSION_BUS_ADDRESS") busAddress = change.value;
     }
     StartUserFileHelper(user, userSide);
+    // Chosen for good: without a helper the user's files fail with a message, and are never
+    // taken over by this process.
+    UseHelperForUserFiles();
 
     // Root's side: its own home and XDG homes, so that Qt, fontconfig, Mesa, the platform theme
     // and user-dirs read and write root's files only.
@@ -199,9 +203,9 @@ void AdjustElevatedEnvironment() {
     // folders, not in root's, and open what is there through the user-side helper.
     providers::SetDesktopUserFileAccess(HelperFileAccess());
     if (const std::optional<UserFolders>& folders = HelperUserFolders()) {
-        providers::SetDesktopUserHomeVariables(
-            {{"HOME", folders->home}, {"XDG_CONFIG_HOME", folders->config},
-             {"XDG_DATA_HOME", folders->data}});
+        providers::SetDesktopUserHomeVariables({{"HOME", folders->home},
+                                                {"XDG_CONFIG_HOME", folders->config},
+                                                {"XDG_DATA_HOME", folders->data}});
     } else {
         providers::SetDesktopUserHomeVariables(
             {{"HOME", user.homeDirectory}, {"XDG_CONFIG_HOME", {}}, {"XDG_DATA_HOME", {}}});

@@ -13,7 +13,7 @@
 
 #include "core/io/write_all.h"
 #include "host/linux_client/app/elevated_environment.h"
-#include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_files.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -25,11 +25,10 @@ bool PathExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0;
 }
 
-// A path under the user's home is looked at by the user-side helper while it runs: this
-// process makes no call by path there.
+// A path under the user's home is looked at as the user's files of this run look: in an elevated
+// run by the user-side helper, so this process makes no call by path there.
 bool UserPathExists(const std::string& path) {
-    if (!InvokingUserFileOwner().active || UserFileHelperProcessId() <= 0) return PathExists(path);
-    return AskUserFileHelper(UserFileRequest::status, path, {}, {}, 0, kStatusFollow).ok;
+    return UserFilesInUse().Status(path, true).has_value();
 }
 
 bool PresentAndNotEmpty(const std::optional<std::string>& value) {

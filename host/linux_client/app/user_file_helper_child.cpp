@@ -1,12 +1,12 @@
-// The user-side helper's own process: everything here runs only in the child that the root
-// process forked at start and that dropped to the desktop user. It acts on paths by name, as
-// any program of the user's does: the kernel applies the user's rights, so nothing here needs
-// to tell the user's links or folders apart. It uses no Qt: it is forked from a process that
-// may not have finished starting.
+// The operations on the user's files, as the desktop user carries them out: in the user-side
+// helper of an elevated run, a process that dropped to the user for good, and in the process
+// itself for a normal run, which is the user. They act on paths by name, as any program of the
+// user's does: the kernel applies the user's rights, so nothing here needs to tell the user's
+// links or folders apart. No Qt: the helper's process is forked from one that may not have
+// finished starting.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -24,24 +24,11 @@ namespace kavo::host::linux_client {
 // Named rather than anonymous: builds that join sources into one unit would mix these up.
 namespace user_file_helper_child {
 
-constexpr mode_t kFolderMode = 0700;
+// Folders on the way are made as any program of the user's makes them: the umask decides.
+constexpr mode_t kFolderMode = 0777;
 constexpr int kNameTries = 100;
 // user-dirs.dirs is a few lines; anything larger is not read.
 constexpr std::size_t kUserDirsLimit = 64 * 1024;
-
-struct Request {
-    UserFileRequestHeader header;
-    std::string first;
-    std::string second;
-    std::string third;
-    int fd = -1;
-};
-
-struct Reply {
-    UserFileReplyHeader header;
-    std::string text;
-    int fd = -1;
-};
 
 Reply Error(int error) {
     Reply reply;
@@ -60,8 +47,9 @@ std::string Name(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Makes `folder` and the missing ones above it; 0 or the error of the step that failed.
-int MakeFolders(const std::string& folder, mode_t mode) {
+// Makes `folder` (with `mode`, before the umask) and the missing ones above it; 0 or the error
+// of the step that failed. A folder already there keeps its mode.
+int MakeFolders(const std::string& folder, mode_t mode = kFolderMode) {
     std::string built;
     std::size_t at = 1;
     while (at <= folder.size()) {
@@ -70,18 +58,26 @@ int MakeFolders(const std::string& folder, mode_t mode) {
         built = folder.substr(0, end);
         at = end + 1;
         if (end == 0 || folder[end - 1] == '/') continue;
-        if (::mkdir(built.c_str(), mode) != 0 && errno != EEXIST) return errno;
+        const bool last = folder.find_first_not_of('/', end) == std::string::npos;
+        if (::mkdir(built.c_str(), last ? mode : kFolderMode) != 0 && errno != EEXIST) return errno;
     }
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0) return errno;
     return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
 }
 
-// Copies the request's memory file into `fd`, then flushes it.
-int CopyData(int source, int fd) {
+// Copies the request's bytes (its own or its memory file's) into `fd`, then flushes it.
+int CopyData(const Request& request, int fd) {
+    if (request.data) {
+        const core::WriteAllResult written = core::WriteAll(fd, *request.data);
+        if (!written.complete) return written.error != 0 ? written.error : EIO;
+        return ::fsync(fd) == 0 ? 0 : errno;
+    }
+    const int source = request.fd;
     struct stat status {};
     if (::fstat(source, &status) != 0) return errno;
-    if (!S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) > kUserFileWriteLimit)
+    if (!S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) > kUserFileWriteLimit)
         return EINVAL;
     std::vector<char> chunk(64 * 1024);
     off_t offset = 0;
@@ -117,14 +113,31 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// A new name only: the link fails when the name is taken, so nothing is replaced. Where the
+// file system has no hard links, an empty file made exclusively under the name takes the
+// temporary's place.
+int PublishNew(const std::string& temporary, const std::string& path) {
+    if (::link(temporary.c_str(), path.c_str()) == 0) return 0;
+    if (errno == EEXIST) return EEXIST;
+    const int placeholder =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (placeholder < 0) return errno;
+    ::close(placeholder);
+    if (::rename(temporary.c_str(), path.c_str()) == 0) return 0;
+    const int error = errno;
+    ::unlink(path.c_str());
+    return error;
+}
+
 Reply WriteFile(const Request& request) {
     const std::string& path = request.first;
     const std::string folder = Parent(path);
     const mode_t mode = request.header.mode & 07777;
-    if (request.fd < 0) return Error(EINVAL);
+    if (request.fd < 0 && !request.data) return Error(EINVAL);
     const std::uint32_t way = request.header.flags;
+    if (way > kWriteReplaceInFolder) return Error(EINVAL);
     if (way == kWriteReplace) {
-        if (const int error = MakeFolders(folder, kFolderMode); error != 0) return Error(error);
+        if (const int error = MakeFolders(folder); error != 0) return Error(error);
     }
     std::string name;
     int fd = -1;
@@ -132,9 +145,10 @@ Reply WriteFile(const Request& request) {
     int error = 0;
     if (way == kWriteUniqueName) {
         error = CreateFresh(
-            path, mode, [&] { return request.second + RandomFileNamePart(6) + request.third; }, name, fd);
+            path, mode, [&] { return request.second + RandomFileNamePart(6) + request.third; },
+            name, fd);
         if (error != 0) return Error(error);
-        error = CopyData(request.fd, fd);
+        error = CopyData(request, fd);
         if (::close(fd) != 0 && error == 0) error = errno;
         if (error != 0) {
             ::unlink((path + "/" + name).c_str());
@@ -152,13 +166,12 @@ Reply WriteFile(const Request& request) {
     error = CreateFresh(folder, mode, temporaryName, name, fd);
     if (error != 0) return Error(error);
     const std::string temporary = folder + "/" + name;
-    error = CopyData(request.fd, fd);
+    error = CopyData(request, fd);
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0) {
-        // A new name only: the link fails when the name is taken, so nothing is replaced.
-        const int moved = way == kWritePublishNew ? ::link(temporary.c_str(), path.c_str())
-                                                  : ::rename(temporary.c_str(), path.c_str());
-        if (moved != 0) error = errno;
+        error = way == kWritePublishNew                          ? PublishNew(temporary, path)
+                : ::rename(temporary.c_str(), path.c_str()) == 0 ? 0
+                                                                 : errno;
     }
     if (way == kWritePublishNew || error != 0) ::unlink(temporary.c_str());
     if (error != 0) return Error(error);
@@ -170,8 +183,7 @@ Reply OpenForWriting(const Request& request) {
     const std::string& path = request.first;
     const std::uint32_t flags = request.header.flags;
     if ((flags & kOpenMakeFolders) != 0) {
-        if (const int error = MakeFolders(Parent(path), kFolderMode); error != 0)
-            return Error(error);
+        if (const int error = MakeFolders(Parent(path)); error != 0) return Error(error);
     }
     int openFlags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     openFlags |= (flags & kOpenReadWrite) != 0 ? O_RDWR : O_WRONLY;
@@ -191,14 +203,17 @@ Reply OpenForWriting(const Request& request) {
 
 Reply OpenForReading(const Request& request) {
     // Non-blocking: a FIFO named like the file must not hang the helper.
-    const int fd = ::open(request.first.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int noFollow = (request.header.flags & kReadNoFollow) != 0 ? O_NOFOLLOW : 0;
+    const int fd =
+        ::open(request.first.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | noFollow);
     if (fd < 0) return Error(errno);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return Error(EINVAL);
     }
-    if (request.header.limit != 0 && static_cast<std::uint64_t>(status.st_size) > request.header.limit) {
+    if (request.header.limit != 0 &&
+        static_cast<std::uint64_t>(status.st_size) > request.header.limit) {
         ::close(fd);
         return Error(EFBIG);
     }
@@ -270,7 +285,8 @@ Reply List(const Request& request) {
             error = errno;
             break;
         }
-        const bool folder = S_ISDIR(status.st_mode) && (request.header.flags & kListWithFolders) != 0;
+        const bool folder =
+            S_ISDIR(status.st_mode) && (request.header.flags & kListWithFolders) != 0;
         if (!S_ISREG(status.st_mode) && !folder) continue;
         if (reply.text.size() + std::strlen(entry->d_name) + 2 > kUserFileReplyLimit - 64) {
             error = E2BIG;
@@ -295,6 +311,8 @@ Reply Status(const Request& request) {
     reply.header.mode = status.st_mode;
     reply.header.owner = status.st_uid;
     reply.header.size = static_cast<std::uint64_t>(status.st_size);
+    reply.header.modified =
+        std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
     return reply;
 }
 
@@ -307,8 +325,8 @@ std::string BaseFolder(const std::optional<std::string>& variable, const std::st
 
 // One line of user-dirs.dirs: XDG_<NAME>_DIR="$HOME/…" or an absolute path in quotes.
 void ReadUserDirs(const std::string& config, const std::string& home, UserFolders& folders) {
-    const int fd = ::open((config + "/user-dirs.dirs").c_str(),
-                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd =
+        ::open((config + "/user-dirs.dirs").c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return;
     std::string text;
     struct stat status {};
@@ -325,7 +343,8 @@ void ReadUserDirs(const std::string& config, const std::string& home, UserFolder
         if (end == std::string::npos) end = text.size();
         const std::string line = text.substr(start, end - start);
         start = end + 1;
-        if (!line.starts_with("XDG_")) continue;
+        // A NUL cannot be in a path, and would split the folders' answer.
+        if (!line.starts_with("XDG_") || line.find('\0') != std::string::npos) continue;
         const std::size_t equals = line.find("_DIR=\"");
         if (equals == std::string::npos || line.size() < equals + 7 || line.back() != '"') continue;
         const std::string key = line.substr(4, equals - 4);
@@ -390,7 +409,9 @@ Reply Serve(const Request& request, const UserHelperEnvironment& environment) {
     if (!ValidPath(request.first)) return Error(EINVAL);
     switch (kind) {
         case UserFileRequest::makeFolders: {
-            const int error = MakeFolders(request.first, kFolderMode);
+            const mode_t mode =
+                request.header.mode != 0 ? request.header.mode & 07777 : kFolderMode;
+            const int error = MakeFolders(request.first, mode);
             return error == 0 ? Reply{} : Error(error);
         }
         case UserFileRequest::writeFile:
@@ -430,8 +451,7 @@ bool Receive(int socket, Request& request, std::vector<char>& buffer) {
         request.header.kind = 0;
         return true;
     };
-    if (truncated || fds.size() > 1 ||
-        static_cast<std::size_t>(n) < sizeof(UserFileRequestHeader))
+    if (truncated || fds.size() > 1 || static_cast<std::size_t>(n) < sizeof(UserFileRequestHeader))
         return malformed();
     std::memcpy(&request.header, buffer.data(), sizeof request.header);
     const std::uint64_t strings = std::uint64_t(request.header.firstLength) +
@@ -461,28 +481,14 @@ bool Send(int socket, const Reply& reply) {
 
 }  // namespace user_file_helper_child
 
-
-void RunUserFileHelperChild(int socket, pid_t parent, const InvokingUserInfo& user,
-                            const std::vector<gid_t>& groups,
-                            const UserHelperEnvironment& environment) {
-    // The helper ends with the program, even when the program is killed.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(0);
-    // Only the socket and the standard streams are kept.
-    if (socket != 3) {
-        if (::dup2(socket, 3) < 0) ::_exit(1);
-        socket = 3;
-    }
-    ::close_range(4, ~0U, 0);
-    if (DropToInvokingUser(user, groups) != 0 || ::getuid() != user.userId ||
-        ::geteuid() != user.userId || ::getgid() != user.groupId || ::getegid() != user.groupId)
-        ::_exit(1);
+void RunUserFileHelperChild(int socket, const UserHelperEnvironment& environment) {
     ::signal(SIGPIPE, SIG_IGN);
-    if (::chdir("/") != 0) ::_exit(1);
     std::vector<char> buffer(kUserFileRequestLimit);
     user_file_helper_child::Request request;
     while (user_file_helper_child::Receive(socket, request, buffer)) {
-        user_file_helper_child::Reply reply = request.header.kind == 0 ? user_file_helper_child::Error(EMSGSIZE) : user_file_helper_child::Serve(request, environment);
+        user_file_helper_child::Reply reply =
+            request.header.kind == 0 ? user_file_helper_child::Error(EMSGSIZE)
+                                     : user_file_helper_child::Serve(request, environment);
         if (reply.text.size() > kUserFileReplyLimit - sizeof(UserFileReplyHeader))
             reply = user_file_helper_child::Error(E2BIG);
         const bool sent = user_file_helper_child::Send(socket, reply);

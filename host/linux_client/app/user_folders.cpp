@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "host/linux_client/app/invoking_user.h"
-#include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_files.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -23,39 +22,41 @@ QString WithApplication(const QString& base) {
 }  // namespace
 
 QString UserWritableLocation(QStandardPaths::StandardLocation location) {
-    if (!InvokingUserFileOwner().active) return QStandardPaths::writableLocation(location);
-    const std::optional<UserFolders>& folders = HelperUserFolders();
-    if (!folders) return {};
+    return UserFilesInUse().WritableLocation(location);
+}
+
+QString LocationInUserFolders(const UserFolders& folders,
+                              QStandardPaths::StandardLocation location) {
     const auto text = [](const std::string& path) { return QFile::decodeName(path.c_str()); };
     switch (location) {
         case QStandardPaths::HomeLocation:
-            return text(folders->home);
+            return text(folders.home);
         case QStandardPaths::DesktopLocation:
-            return text(folders->desktop);
+            return text(folders.desktop);
         case QStandardPaths::DocumentsLocation:
-            return text(folders->documents);
+            return text(folders.documents);
         case QStandardPaths::MusicLocation:
-            return text(folders->music);
+            return text(folders.music);
         case QStandardPaths::MoviesLocation:
-            return text(folders->videos);
+            return text(folders.videos);
         case QStandardPaths::PicturesLocation:
-            return text(folders->pictures);
+            return text(folders.pictures);
         case QStandardPaths::DownloadLocation:
-            return text(folders->downloads);
+            return text(folders.downloads);
         case QStandardPaths::ConfigLocation:
         case QStandardPaths::GenericConfigLocation:
-            return text(folders->config);
+            return text(folders.config);
         case QStandardPaths::AppConfigLocation:
-            return WithApplication(text(folders->config));
+            return WithApplication(text(folders.config));
         case QStandardPaths::GenericDataLocation:
-            return text(folders->data);
+            return text(folders.data);
         case QStandardPaths::AppDataLocation:
         case QStandardPaths::AppLocalDataLocation:
-            return WithApplication(text(folders->data));
+            return WithApplication(text(folders.data));
         case QStandardPaths::GenericCacheLocation:
-            return text(folders->cache);
+            return text(folders.cache);
         case QStandardPaths::CacheLocation:
-            return WithApplication(text(folders->cache));
+            return WithApplication(text(folders.cache));
         default:
             return {};
     }

@@ -1,58 +1,57 @@
 #include "host/linux_client/app/user_settings_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <string>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/settings/settings_document.h"
 #include "core/settings/settings_file.h"
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 
 namespace kavo::host::linux_client {
-
-bool SaveSettingsForInvokingUser(const std::filesystem::path& path,
-                                 const core::SettingsRecord& record, std::string* error) {
-    const UserFileOwner owner = InvokingUserFileOwner();
-    if (!owner.active) return core::SaveSettingsFile(path, record, error);
-    std::string reason;
-    const std::optional<std::string> text = core::SettingsTextToSave(record, &reason);
-    if (text) {
-        const UserFileOutcome written =
-            WriteFileForInvokingUser(path, *text, core::kSettingsFileMode, owner);
-        if (written.ok) {
-            if (error != nullptr) error->clear();
-            return true;
-        }
-        reason = written.message;
-    }
-    if (error != nullptr) *error = std::move(reason);
-    return false;
-}
-
 namespace {
 
-// "<name>.corrupt.<ns>", as the settings file's own quarantine names the copy it keeps.
-std::filesystem::path QuarantineName(const std::filesystem::path& path) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-    std::filesystem::path target = path;
-    target += ".corrupt." + std::to_string(nanoseconds);
-    return target;
+namespace fs = std::filesystem;
+
+// The settings folder holds a few files; a listing larger than this is not weighed.
+constexpr std::uint64_t kSettingsFolderEntries = 4096;
+
+// Temporaries older than an hour and all but the five newest quarantined copies, as the
+// settings file's own cleanup chooses them.
+void RemoveStaleSiblings(UserFiles& files, const fs::path& path, const fs::path& keep = {}) {
+    const std::string name = path.filename().native();
+    const std::optional<std::vector<fs::path>> listed =
+        files.ListFiles(path.parent_path(), kSettingsFolderEntries);
+    if (!listed) return;
+    std::vector<core::SettingsSibling> siblings;
+    for (const fs::path& file : *listed) {
+        core::SettingsSibling sibling{file.filename().native(), std::nullopt};
+        if (sibling.name.starts_with(name + ".tmp.")) {
+            if (const std::optional<UserFileStatus> status = files.Status(file)) {
+                sibling.modified = std::chrono::system_clock::time_point(
+                    std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                        std::chrono::nanoseconds(status->modified)));
+            }
+        }
+        siblings.push_back(std::move(sibling));
+    }
+    for (const std::string& stale : core::StaleSettingsSiblings(
+             name, siblings, std::chrono::system_clock::now(), keep.filename().native()))
+        files.RemoveFile(path.parent_path() / stale);
 }
 
-// Moves the user's file aside through the helper, never over a file already there.
-void QuarantineForUser(const std::filesystem::path& path, core::SettingsLoadResult& result) {
-    const std::filesystem::path target = QuarantineName(path);
-    const UserFileOutcome moved = RenameForInvokingUser(path, target, true);
+// Moves the file aside, never over a file already there.
+void Quarantine(UserFiles& files, const fs::path& path, core::SettingsLoadResult& result) {
+    const fs::path target = path.parent_path() / core::QuarantineNameFor(path);
+    const UserFileOutcome moved = files.Rename(path, target, true);
     if (moved.ok) {
         result.quarantinePath = target;
+        RemoveStaleSiblings(files, path, target);
         return;
     }
     if (!result.message.empty()) result.message += "; ";
@@ -68,11 +67,27 @@ core::SettingsLoadResult Unreadable(std::string message) {
 
 }  // namespace
 
-core::SettingsLoadResult LoadSettingsForInvokingUser(const std::filesystem::path& path) {
-    const UserFileOwner owner = InvokingUserFileOwner();
-    if (!owner.active) return core::LoadSettingsFile(path);
-    // The helper opens the file as the user; this side only reads the descriptor.
-    const core::FileReadResult file = ReadFileForInvokingUser(path, core::kSettingsFileSizeCap, owner);
+bool SaveSettingsForInvokingUser(const fs::path& path, const core::SettingsRecord& record,
+                                 std::string* error) {
+    UserFiles& files = UserFilesInUse();
+    std::string reason;
+    const std::optional<std::string> text = core::SettingsTextToSave(record, &reason);
+    if (text) {
+        const UserFileOutcome written = files.WriteFile(path, *text, core::kSettingsFileMode);
+        if (written.ok) {
+            RemoveStaleSiblings(files, path);
+            if (error != nullptr) error->clear();
+            return true;
+        }
+        reason = written.message;
+    }
+    if (error != nullptr) *error = std::move(reason);
+    return false;
+}
+
+core::SettingsLoadResult LoadSettingsForInvokingUser(const fs::path& path) {
+    UserFiles& files = UserFilesInUse();
+    const core::FileReadResult file = files.ReadFile(path, core::kSettingsFileSizeCap);
     switch (file.status) {
         case core::FileReadStatus::ok:
             break;
@@ -86,7 +101,7 @@ core::SettingsLoadResult LoadSettingsForInvokingUser(const std::filesystem::path
         case core::FileReadStatus::tooLarge: {
             // Kept aside rather than left for the next save to replace with defaults.
             core::SettingsLoadResult result = Unreadable("settings file exceeds size limit");
-            QuarantineForUser(path, result);
+            Quarantine(files, path, result);
             return result;
         }
         case core::FileReadStatus::readFailed: {
@@ -95,35 +110,26 @@ core::SettingsLoadResult LoadSettingsForInvokingUser(const std::filesystem::path
                 Unreadable(std::string(opening ? "could not open settings file: "
                                                : "could not read settings file: ") +
                            file.error.message());
-            // Without the helper nothing can be moved aside either.
-            if (file.error.value() != EPIPE) QuarantineForUser(path, result);
+            // Not the file's fault when the helper could not be asked: it stays where it is.
+            const int reason = file.error.value();
+            if (reason != EPIPE && reason != ETIMEDOUT && reason != EPROTO)
+                Quarantine(files, path, result);
             return result;
         }
     }
     core::SettingsLoadResult result = core::ParseSettingsDocument(file.bytes);
-    if (result.status == core::SettingsLoadStatus::corrupt) QuarantineForUser(path, result);
+    if (result.status == core::SettingsLoadStatus::corrupt) Quarantine(files, path, result);
     return result;
 }
 
-std::string MoveSettingsAsideForInvokingUser(const std::filesystem::path& path) {
-    const UserFileOwner owner = InvokingUserFileOwner();
-    if (!owner.active) return core::MoveSettingsFileAside(path);
+std::string MoveSettingsAsideForInvokingUser(const fs::path& path) {
     core::SettingsLoadResult result;
-    QuarantineForUser(path, result);
+    Quarantine(UserFilesInUse(), path, result);
     return result.quarantinePath.empty() ? result.message : std::string();
 }
 
-std::optional<std::string> RemoveSettingsForInvokingUser(const std::filesystem::path& path,
-                                                         bool& removed) {
-    removed = false;
-    const UserFileOwner owner = InvokingUserFileOwner();
-    if (!owner.active) {
-        std::error_code error;
-        removed = std::filesystem::remove(path, error);
-        if (error) return error.message();
-        return std::nullopt;
-    }
-    const UserFileOutcome outcome = RemoveFileForInvokingUser(path, owner, &removed);
+std::optional<std::string> RemoveSettingsForInvokingUser(const fs::path& path, bool& removed) {
+    const UserFileOutcome outcome = UserFilesInUse().RemoveFile(path, &removed);
     if (!outcome.ok) return outcome.message;
     return std::nullopt;
 }

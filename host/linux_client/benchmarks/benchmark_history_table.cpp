@@ -124,10 +124,11 @@ BenchmarkHistoryTableWidget::BenchmarkHistoryTableWidget(BenchmarkHistoryStore* 
     connect(table_, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* item) { OnItemChanged(item); });
 
+    store_->AddListener(this, [this] { Rebuild(); });
     Rebuild();
 }
 
-BenchmarkHistoryTableWidget::~BenchmarkHistoryTableWidget() = default;
+BenchmarkHistoryTableWidget::~BenchmarkHistoryTableWidget() { store_->RemoveListener(this); }
 
 void BenchmarkHistoryTableWidget::SetPrompt(BenchmarkHistoryPrompt prompt) {
     prompt_ = std::move(prompt);

@@ -1,6 +1,5 @@
 #include "host/linux_client/benchmarks/disk_benchmark.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -31,8 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/linux_client/app/invoking_user.h"
-#include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_history_table.h"
@@ -82,33 +80,20 @@ bool IsDiskTestFileName(std::string_view name) {
 
 // Removes the test files an earlier run left in `folder` when its program ended without
 // cleaning up (a crash, a kill, a power loss). Only regular files of this program's name
-// pattern that belong to this process's user are taken, never through a link, and never one
-// whose lock a running copy holds.
-void RemoveStaleDiskTestFiles(int folder) {
-    OwnedFd listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listing) return;
-    DIR* stream = ::fdopendir(listing.get());
-    if (stream == nullptr) return;
-    listing.release();
-    std::vector<std::string> stale;
-    std::size_t seen = 0;
-    while (const dirent* entry = ::readdir(stream)) {
-        if (++seen > kDiskSweepMostEntries) break;
-        if (IsDiskTestFileName(entry->d_name)) stale.emplace_back(entry->d_name);
-    }
-    ::closedir(stream);
-    for (const std::string& name : stale) {
-        OwnedFd file(::openat(folder, name.c_str(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+// pattern that belong to `owner` (this run's own user) are taken, never a link, and never one
+// whose lock a running copy holds. Everything goes as the user's files of this run go.
+void RemoveStaleDiskTestFiles(UserFiles& files, const std::filesystem::path& folder, uid_t owner) {
+    const std::optional<std::vector<std::filesystem::path>> listed =
+        files.ListFiles(folder, kDiskSweepMostEntries);
+    if (!listed) return;
+    for (const std::filesystem::path& path : *listed) {
+        if (!IsDiskTestFileName(path.filename().native())) continue;
+        const OpenedUserFile file = files.OpenForReading(path, 0, false);
         struct stat opened {};
-        if (!file || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-            opened.st_uid != ::geteuid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+        if (!file.outcome.ok || ::fstat(file.fd.get(), &opened) != 0 || opened.st_uid != owner ||
+            ::flock(file.fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
-        // The name must still lead to the file that was checked.
-        struct stat named {};
-        if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            ::unlinkat(folder, name.c_str(), 0);
+        files.RemoveFile(path);
     }
 }
 
@@ -126,7 +111,6 @@ class DiskRunResources {
         // second on a discarding file system, so that close runs apart and a Cancel that joins
         // the worker does not wait for it.
         if (fd >= 0) CloseApart(std::exchange(fd, -1));
-        folder = OwnedFd();
         std::free(buffer);
         buffer = nullptr;
     }
@@ -139,7 +123,6 @@ class DiskRunResources {
         }
     }
 
-    OwnedFd folder;
     QByteArray name;
     int fd = -1;
     bool direct = false;
@@ -203,37 +186,35 @@ void DiskRun::Progress(const QString& text, double read, double write, double fr
 }
 
 void DiskRun::Run() {
-    // Everything below is named relative to the folder as it was opened here.
     resources_.name = QFile::encodeName(QString::fromUtf8(kDiskTestPrefix) + nameTail_);
+    // The test file is made as the user's files of this run are made (in an elevated run by the
+    // user-side helper, with the user's rights) and loses its name at once, so it cannot outlive
+    // the run even when the program is killed mid-run. Everything else goes through its
+    // descriptor.
+    UserFiles& files = UserFilesInUse();
+    const std::filesystem::path folder = QFile::encodeName(folder_).toStdString();
+    const std::optional<UserFileStatus> folderStatus = files.Status(folder, true);
+    if (!folderStatus || !S_ISDIR(folderStatus->mode)) {
+        Fail(QWidget::tr("could not determine free space"));
+        return;
+    }
+    const std::filesystem::path file = folder / resources_.name.toStdString();
+    OpenedUserFile made = files.OpenForWriting(file, 0600, kOpenExclusive | kOpenReadWrite);
+    if (!made.outcome.ok) {
+        Fail(QWidget::tr("the benchmark file could not be created (%1)")
+                 .arg(SystemErrorText(made.error != 0 ? made.error : EIO)));
+        return;
+    }
+    files.RemoveFile(file);
+    resources_.fd = made.fd.release();
+    // The lock tells a sweep in another copy that the file is in use while it has its name.
+    ::flock(resources_.fd, LOCK_EX | LOCK_NB);
+    struct stat own {};
+    if (::fstat(resources_.fd, &own) == 0) RemoveStaleDiskTestFiles(files, folder, own.st_uid);
     struct statvfs figures {};
-    if (InvokingUserFileOwner().active) {
-        // Elevated, the user-side helper makes the file with the user's rights and hands it
-        // over; it loses its name at once, so no stale copy can be left to sweep.
-        const std::filesystem::path file =
-            std::filesystem::path(QFile::encodeName(folder_).toStdString()) /
-            resources_.name.toStdString();
-        OpenedUserFile made =
-            OpenFileForWritingForInvokingUser(file, 0600, kOpenExclusive | kOpenReadWrite);
-        if (!made.outcome.ok) {
-            Fail(QWidget::tr("the benchmark file could not be created (%1)")
-                     .arg(QString::fromStdString(made.outcome.message)));
-            return;
-        }
-        RemoveFileForInvokingUser(file);
-        resources_.fd = made.fd.release();
-        ::flock(resources_.fd, LOCK_EX | LOCK_NB);
-        if (::fstatvfs(resources_.fd, &figures) != 0) {
-            Fail(QWidget::tr("could not determine free space"));
-            return;
-        }
-    } else {
-        resources_.folder = OwnedFd(
-            ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (resources_.folder) RemoveStaleDiskTestFiles(resources_.folder.get());
-        if (!resources_.folder || ::fstatvfs(resources_.folder.get(), &figures) != 0) {
-            Fail(QWidget::tr("could not determine free space"));
-            return;
-        }
+    if (::fstatvfs(resources_.fd, &figures) != 0) {
+        Fail(QWidget::tr("could not determine free space"));
+        return;
     }
     const std::uint64_t available =
         static_cast<std::uint64_t>(figures.f_bavail) * static_cast<std::uint64_t>(figures.f_frsize);
@@ -266,29 +247,6 @@ void DiskRun::Run() {
 }
 
 bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& written) {
-    // A fresh name is created, never opened if it exists and never followed if it is a link,
-    // so the run cannot truncate or remove a file it did not make, even when elevated.
-    const int folder = resources_.folder.get();
-    const char* name = resources_.name.constData();
-    // Elevated, the file was made and unnamed already.
-    if (resources_.fd < 0)
-        resources_.fd =
-            ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (resources_.fd < 0) {
-        const int error = errno;
-        Fail(QWidget::tr("the benchmark file could not be created (%1)")
-                 .arg(SystemErrorText(error)));
-        return false;
-    }
-    // The lock tells a sweep in another copy that the file is in use until its name is gone;
-    // from then on both passes work through this descriptor alone.
-    ::flock(resources_.fd, LOCK_EX | LOCK_NB);
-    struct stat made {};
-    struct stat named {};
-    if (folder >= 0 && ::fstat(resources_.fd, &made) == 0 &&
-        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == made.st_dev &&
-        named.st_ino == made.st_ino)
-        ::unlinkat(folder, name, 0);
     // Direct I/O keeps the page cache out of the figures where the file system allows it.
     const int flags = ::fcntl(resources_.fd, F_GETFL);
     const bool direct = flags >= 0 && ::fcntl(resources_.fd, F_SETFL, flags | O_DIRECT) == 0;

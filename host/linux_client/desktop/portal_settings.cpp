@@ -1,15 +1,14 @@
 #include "host/linux_client/desktop/portal_settings.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <QFile>
-#include <QSettings>
+#include <QObject>
 #include <QStandardPaths>
 #include <cstring>
 #include <utility>
 
 #include "core/text/ascii.h"
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/desktop/desktop_bus_pump.h"
 #include "host/linux_client/desktop/portal_names.h"
@@ -117,11 +116,12 @@ QString UserConfigFolder() { return UserWritableLocation(QStandardPaths::Generic
 // A desktop settings file is a few lines; a larger one is not read.
 constexpr std::uint64_t kUserIniLimit = 256 * 1024;
 
-// Elevated, the user's desktop files are read through the user-side helper, and the few keys
-// asked for are taken from the text here rather than by Qt's reader, which opens by path.
-std::optional<QString> ElevatedIniValue(const QString& path, const QString& key) {
+// The user's desktop files are read as the user's files of this run are (in an elevated run by
+// the user-side helper), and the few keys asked for are taken from the text here rather than by
+// Qt's reader, which opens by path and reads its own dialect of the format.
+std::optional<QString> UserIniValue(const QString& path, const QString& key) {
     const core::FileReadResult read =
-        ReadFileForInvokingUser(QFile::encodeName(path).toStdString(), kUserIniLimit);
+        UserFilesInUse().ReadFile(QFile::encodeName(path).toStdString(), kUserIniLimit);
     if (read.status != core::FileReadStatus::ok) return std::nullopt;
     const qsizetype slash = key.indexOf(u'/');
     const QString group = slash < 0 ? QStringLiteral("General") : key.left(slash);
@@ -181,15 +181,8 @@ std::optional<bool> ReadGtkPreferDarkTheme() {
     for (const char* toolkit : {"gtk-4.0", "gtk-3.0"}) {
         const QString path =
             folder + u'/' + QLatin1StringView(toolkit) + QStringLiteral("/settings.ini");
-        if (InvokingUserFileOwner().active) {
-            if (const std::optional<QString> value = ElevatedIniValue(path, key))
-                return PortalIniBool(*value);
-            continue;
-        }
-        QSettings ini(folder + u'/' + QLatin1StringView(toolkit) + QStringLiteral("/settings.ini"),
-                      QSettings::IniFormat);
-        if (ini.status() != QSettings::NoError || !ini.contains(key)) continue;
-        return PortalIniBool(ini.value(key).toString());
+        if (const std::optional<QString> value = UserIniValue(path, key))
+            return PortalIniBool(*value);
     }
     return std::nullopt;
 }
@@ -197,11 +190,7 @@ std::optional<bool> ReadGtkPreferDarkTheme() {
 QString ReadUserConfigIniValue(const QString& relativePath, const QString& key) {
     const QString folder = UserConfigFolder();
     if (folder.isEmpty()) return {};
-    if (InvokingUserFileOwner().active)
-        return ElevatedIniValue(folder + u'/' + relativePath, key).value_or(QString());
-    QSettings ini(folder + u'/' + relativePath, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) return {};
-    return ini.value(key).toString();
+    return UserIniValue(folder + u'/' + relativePath, key).value_or(QString());
 }
 
 bool MentionsHighContrast(std::string_view text) {

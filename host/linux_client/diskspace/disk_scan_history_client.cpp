@@ -1,14 +1,18 @@
 #include "host/linux_client/diskspace/disk_scan_history_client.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 
 namespace kavo::host::linux_client {
@@ -19,33 +23,37 @@ namespace {
 
 core::FileReadResult ReadScanFileForUser(const std::filesystem::path& path,
                                          std::uint64_t maxBytes) {
-    return ReadFileForInvokingUser(path, maxBytes);
+    return UserFilesInUse().ReadFile(path, maxBytes);
 }
 
 bool WriteScanFileForUser(const std::filesystem::path& path, std::string_view bytes) {
-    return WriteFileForInvokingUser(path, bytes, ds::kDiskScanFileMode).ok;
+    return UserFilesInUse().WriteFile(path, bytes, ds::kDiskScanFileMode).ok;
 }
 
 bool RemoveScanFileForUser(const std::filesystem::path& path) {
-    return RemoveFileForInvokingUser(path).ok;
+    return UserFilesInUse().RemoveFile(path).ok;
 }
 
 std::optional<std::vector<std::filesystem::path>> ListScanFilesForUser(
     const std::filesystem::path& folder, std::uint64_t maxEntries) {
-    return ListFilesForInvokingUser(folder, maxEntries);
+    return UserFilesInUse().ListFiles(folder, maxEntries);
 }
 
 std::optional<std::string> RefuseScanFolderForUser(const std::filesystem::path& folder) {
-    const UserFolder opened = UserFolder::Open(folder, false);
-    if (opened.ok() || opened.missing()) return std::nullopt;
-    return opened.outcome().message;
+    int error = 0;
+    const std::optional<UserFileStatus> status = UserFilesInUse().Status(folder, true, &error);
+    if (status ? S_ISDIR(status->mode) : error == ENOENT) return std::nullopt;
+    return folder.string() + ": " +
+           std::generic_category().message(status       ? ENOTDIR
+                                           : error != 0 ? error
+                                                        : EIO);
 }
 
 }  // namespace
 
 ds::DiskScanStore ScanHistoryStore(std::filesystem::path folder) {
     ds::DiskScanStore store{std::move(folder)};
-    if (InvokingUserFileOwner().active) {
+    if (InvokingUser().hasValue) {
         store.readFile = &ReadScanFileForUser;
         store.writeFile = &WriteScanFileForUser;
         store.removeFile = &RemoveScanFileForUser;
@@ -59,8 +67,7 @@ DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, std::filesystem::
     : DiskScanHistoryClient(context, ScanHistoryStore(std::move(folder))) {}
 
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, ds::DiskScanStore store)
-    : context_(context),
-      store_(std::move(store)) {}
+    : context_(context), store_(std::move(store)) {}
 
 DiskScanHistoryClient::~DiskScanHistoryClient() { JoinRequests(); }
 

@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/widgets/plain_text.h"
 
@@ -19,9 +19,10 @@ QString PrepareUserSkinsFolder(QString* failure) {
         if (failure) *failure = QStringLiteral("no application data folder is known for skins");
         return {};
     }
-    // Elevated, made by the user-side helper with the user's rights; a refusal stops here.
+    // Made as the user's files of this run are (in an elevated run by the user-side helper, with
+    // the user's rights); a refusal stops here.
     const UserFileOutcome made =
-        MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString());
+        UserFilesInUse().MakeFolders(QFile::encodeName(folder).toStdString());
     if (!made.ok) {
         if (failure) *failure = QString::fromStdString(made.message);
         return {};

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <exception>
 
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_sample_report.h"
 #include "host/linux_client/processes/process_lookup.h"
@@ -68,8 +68,8 @@ void ProcessInspector::SampleWorkerBody(std::stop_token stop) {
             report = BuildProcessSampleReport(target, readFile, ListProcessSampleThreads, stop);
             if (report.status == kProcessSampleComplete) {
                 const UserFileOutcome outcome =
-                    WriteUniqueFileForInvokingUser(folder.toStdString(), prefix, "-sample.txt",
-                                                   report.text, kProcessSampleFileMode);
+                    UserFilesInUse().WriteUniqueFile(folder.toStdString(), prefix, "-sample.txt",
+                                                     report.text, kProcessSampleFileMode);
                 written = outcome.ok;
                 if (written) path = QString::fromStdString(outcome.path.string());
             }

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 
 namespace kavo::host::linux_client {
 
@@ -20,8 +20,9 @@ QString UniqueRecordingPath(const QString& baseName,
 }
 
 bool RecordingNameTaken(const QString& folder, const QString& fileName) {
-    // Elevated, the user-side helper looks: the folder is the user's.
-    return StatusForInvokingUser(QFile::encodeName(folder + u'/' + fileName).toStdString())
+    // Looked at as the user's files of this run are: in an elevated run by the user-side helper.
+    return UserFilesInUse()
+        .Status(QFile::encodeName(folder + u'/' + fileName).toStdString())
         .has_value();
 }
 

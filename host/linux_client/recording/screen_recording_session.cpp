@@ -9,8 +9,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "host/linux_client/app/invoking_user.h"
-#include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/app/user_files.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -56,36 +55,23 @@ bool ScreenRecordingSession::Start(QString& error) {
     const WebmWriterOptions options{kSessionFrameWidth, kSessionFrameHeight,
                                     kSessionFramesPerSecond, kSessionBitrateKbps,
                                     RecordingEncoderThreads()};
-    // Elevated, the user-side helper makes the file as the user and hands its descriptor over:
-    // a link, a root-owned folder or a folder the user may not write stops it there. Otherwise
-    // the file is made inside the folder as it was opened.
+    // The file is made as the user's files of this run are made (in an elevated run by the
+    // user-side helper, as the user, which hands its descriptor over): a link, a root-owned
+    // folder or a folder the user may not write stops it there.
     const std::filesystem::path file = QFile::encodeName(outputPath).toStdString();
-    const UserFileOwner owner = InvokingUserFileOwner();
-    const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
-    WebmWriterTarget target{-1, -1, file.filename().string(), file.string(), std::nullopt};
-    OpenedUserFile made;
-    UserFolder folder;
-    if (owner.active) {
-        made = OpenFileForWritingForInvokingUser(file, 0666, kOpenExclusive, owner);
-        if (!made.outcome.ok) {
-            error = QString::fromStdString(made.outcome.message);
-            return false;
-        }
-        target.file = made.fd.get();
-        madeForUser = true;
-    } else {
-        folder = UserFolder::Open(parent, false, owner);
-        if (!folder.ok()) {
-            error = QStringLiteral("could not create ") + outputPath;
-            return false;
-        }
-        target.folder = folder.fd();
+    madeFile = false;
+    OpenedUserFile made = UserFilesInUse().OpenForWriting(file, 0666, kOpenExclusive);
+    if (!made.outcome.ok) {
+        error = QStringLiteral("could not create ") + outputPath;
+        return false;
     }
+    madeFile = true;
+    const WebmWriterTarget target{-1, made.fd.get(), file.filename().string(), file.string()};
     std::string openError;
     writer = WebmWriter::OpenIn(target, options, openError);
     if (!writer) {
         error = QString::fromStdString(openError);
-        RemoveFileMadeForUser();
+        RemoveMadeFile();
         return false;
     }
     for (int i = 0; i < kFramePoolSize; ++i) {
@@ -238,13 +224,13 @@ ScreenRecordingSession::Outcome ScreenRecordingSession::FinishOutcome() {
     result.message = QString::fromStdString(writer->LastError());
     // A file cut off mid-write (a full disk, say) has no duration and only takes space.
     writer->Discard();
-    RemoveFileMadeForUser();
+    RemoveMadeFile();
     return result;
 }
 
-void ScreenRecordingSession::RemoveFileMadeForUser() {
-    if (!std::exchange(madeForUser, false)) return;
-    RemoveFileForInvokingUser(QFile::encodeName(outputPath).toStdString());
+void ScreenRecordingSession::RemoveMadeFile() {
+    if (!std::exchange(madeFile, false)) return;
+    UserFilesInUse().RemoveFile(QFile::encodeName(outputPath).toStdString());
 }
 
 void ScreenRecordingSession::EndEncoder() {

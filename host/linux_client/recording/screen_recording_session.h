@@ -96,8 +96,8 @@ class ScreenRecordingSession : public QObject {
     };
 
     void CaptureFrame();
-    // Removes the file the user-side helper made for a recording that is not kept.
-    void RemoveFileMadeForUser();
+    // Removes the file made for a recording that is not kept.
+    void RemoveMadeFile();
     // Keeps `region` in `frame` as the part the encoder must convert again.
     static void NoteChange(const QRegion& region, CapturedFrame& frame);
     // Appends a frame for the encoder, waking it only when it waits for one.
@@ -118,8 +118,8 @@ class ScreenRecordingSession : public QObject {
     std::int64_t nextCaptureMs = 0;
     std::int32_t droppedFrames = 0;
     bool recording = false;
-    // The file was made by the user-side helper, so removing it is this side's to ask.
-    bool madeForUser = false;
+    // The file was made for the writer, so removing it is this side's to ask.
+    bool madeFile = false;
     bool stopping = false;
     std::mutex queueMutex;
     std::condition_variable_any frameReady;

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace kavo::host::linux_client {
@@ -19,21 +16,15 @@ struct WebmWriterOptions {
 };
 
 // Where a new recording goes: `fileName` in the folder open at `folder` (the writer keeps a copy
-// of the descriptor; the caller's stays theirs), handed to `owner` through the file's descriptor
-// when set. `path` names the file in messages.
+// of the descriptor; the caller's stays theirs). `path` names the file in messages.
 struct WebmWriterTarget {
-    struct Owner {
-        uid_t userId = 0;
-        gid_t groupId = 0;
-    };
     int folder = -1;
-    // A file already made for the writer (by the user-side helper of an elevated run), written
+    // A file already made for the writer (as the user's files of the run make it), written
     // through a copy of this descriptor in place of one made in `folder`. Removing it when the
     // recording is discarded is then the caller's.
     int file = -1;
     std::string fileName;
     std::string path;
-    std::optional<Owner> owner;
 };
 
 // Writes 32-bit BGRA frames as one VP9 track of a WebM file. One thread at a time: the

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/settings/settings_file.h"
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -142,7 +142,7 @@ void TaskManagerWindow::ShowSettingsSaveFailure(const QString& message) {
 
 void TaskManagerWindow::LoadWindowSettings() {
     const QString folder = UserWritableLocation(QStandardPaths::AppConfigLocation);
-    MakeFoldersForInvokingUser(folder.toStdString());
+    UserFilesInUse().MakeFolders(folder.toStdString());
     settingsPath_ = std::filesystem::path(folder.toStdString()) / "settings.json";
 
     const auto markFailed = [this](const QString& message) {

@@ -20,6 +20,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
@@ -125,6 +126,8 @@ constexpr std::chrono::seconds kShutdownBudget{6};
 #else
 constexpr std::chrono::seconds kShutdownBudget{2};
 #endif
+// What the joins after the last wait on the user's files are left of the budget.
+constexpr std::chrono::milliseconds kShutdownJoinMargin{500};
 }  // namespace
 
 std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)> body) {
@@ -135,6 +138,10 @@ std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)>
 void TaskManagerWindow::ShutDown() {
     if (shutdownStarted_.exchange(true)) return;
     watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + kShutdownBudget);
+    // A user-side helper that does not answer must not hold the end past the watchdog: the
+    // settings save below then fails with its reason, and the program still ends normally.
+    UserFilesInUse().EndWaitsBy(std::chrono::steady_clock::now() + kShutdownBudget -
+                                kShutdownJoinMargin);
     modes_->Recording().StopForShutdown();
     if (typedPages_.benchmarks) typedPages_.benchmarks->StopAll();
     modes_->Remote().StopForShutdown();

@@ -111,8 +111,11 @@ QWidget* CreateBenchmarksPage(QWidget* parent, const BenchmarksPageOptions& opti
                          [stack] { TriggerBenchmarkDefaultAction(stack); });
     }
 
-    auto* store = new BenchmarkHistoryStore(options.historyFile.empty() ? BenchmarkHistoryFilePath()
-                                                                        : options.historyFile);
+    // Read on a worker: the window is not held up by the user's files while the page is built.
+    auto* store = BenchmarkHistoryStore::ReadInBackground(options.historyFile.empty()
+                                                              ? BenchmarkHistoryFilePath()
+                                                              : options.historyFile)
+                      .release();
     QObject::connect(page, &QObject::destroyed, [store] { delete store; });
 
     auto* cpu = new CpuBenchmarkWidget(*store, stack, options.parameters);

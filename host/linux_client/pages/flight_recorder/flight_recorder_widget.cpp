@@ -278,7 +278,7 @@ void FlightRecorderWidget::Impl::SaveTrace(core::FlightTrace trace) {
     const std::filesystem::path folder = PathFromQString(FlightRecordingsFolder());
     const std::string stem =
         seams.localNow().toString(QStringLiteral("yyyyMMdd_HHmm")).toStdString();
-    const FlightSaveOutcome outcome = SaveTraceInFolder(trace, folder, stem, seams.fileOwner());
+    const FlightSaveOutcome outcome = SaveTraceInFolder(trace, folder, stem);
     if (outcome.error) {
         // Kept in memory so the user can try again or discard it.
         unsavedTrace = std::move(trace);
@@ -323,7 +323,6 @@ FlightRecorderWidget::FlightRecorderWidget(QWidget* parent, FlightRecorderSeams 
         d.seams.steadyMs = [clock] { return std::int64_t(clock->elapsed()); };
     }
     if (!d.seams.localNow) d.seams.localNow = [] { return QDateTime::currentDateTime(); };
-    if (!d.seams.fileOwner) d.seams.fileOwner = [] { return InvokingUserFileOwner(); };
     if (!d.seams.chooseTraceFile) {
         d.seams.chooseTraceFile = [this](const QString& caption, const QString& folder,
                                          const QString& filter) {

@@ -12,7 +12,6 @@
 
 #include "core/flight/flight_trace.h"
 #include "core/model/system_snapshot.h"
-#include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/widgets/surface_presence.h"
 
@@ -36,8 +35,6 @@ struct FlightRecorderSeams {
     std::function<std::int64_t()> steadyMs;
     // The local time that names a saved trace.
     std::function<QDateTime()> localNow;
-    // Whom saved traces and the folders made for them belong to.
-    std::function<UserFileOwner()> fileOwner;
 };
 
 // The Flight Recorder page: the last minutes of load as seven chart panels, recording them into

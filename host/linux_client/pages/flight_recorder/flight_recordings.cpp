@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QObject>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cmath>
 
 #include "core/flight/flight_trace_files.h"
@@ -26,8 +27,7 @@ std::optional<int> FlightDigits(std::string_view text, std::size_t at, std::size
 }  // namespace
 
 QString FlightRecordingsFolder() {
-    return UserWritableLocation(QStandardPaths::DocumentsLocation) +
-           QStringLiteral("/KAVO");
+    return UserWritableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/KAVO");
 }
 
 QString FormatFlightDuration(double seconds) {
@@ -80,21 +80,19 @@ std::optional<std::int64_t> ParseRecordedAt(std::string_view text) {
 
 FlightSaveOutcome SaveTraceInFolder(const core::FlightTrace& trace,
                                     const std::filesystem::path& folder, std::string_view stem,
-                                    const UserFileOwner& owner) {
+                                    UserFiles& files) {
     FlightSaveOutcome outcome;
-    // Elevated, the user-side helper makes the folders, so each one is the user's and a
-    // folder the user may not write is refused with its path.
-    if (const UserFileOutcome made = MakeFoldersForInvokingUser(folder, owner); !made.ok) {
+    // The folders, the look for a free name and the file are the user's files of this run (in
+    // an elevated run the user-side helper's, as the user), so a folder the user may not write
+    // is refused with its path.
+    if (const UserFileOutcome made = files.MakeFolders(folder); !made.ok) {
         outcome.error = QObject::tr("The recording folder could not be created.").toStdString();
         if (!made.message.empty()) *outcome.error += " " + made.message;
         return outcome;
     }
-    outcome.path = core::BuildTraceFilePath(folder, stem);
-    if (!owner.active) {
-        outcome.error = core::SaveFlightTrace(trace, outcome.path);
-        return outcome;
-    }
-    // Elevated, the user-side helper publishes the file under its new name, as the user.
+    outcome.path = core::BuildTraceFilePath(folder, stem, [&files](const std::filesystem::path& p) {
+        return files.Status(p, true).has_value();
+    });
     if (std::optional<std::string> invalid = core::ValidateFlightTrace(trace)) {
         outcome.error = std::move(invalid);
         return outcome;
@@ -104,9 +102,13 @@ FlightSaveOutcome SaveTraceInFolder(const core::FlightTrace& trace,
         outcome.error = "The recording is too large to save safely.";
         return outcome;
     }
-    const UserFileOutcome published =
-        PublishNewFileForInvokingUser(outcome.path, text, 0644, owner);
-    if (!published.ok) outcome.error = published.message;
+    // Published under a new name only, never over a recording already there.
+    const UserFileOutcome published = files.PublishNewFile(outcome.path, text, 0666);
+    if (!published.ok) {
+        outcome.error = published.error == EEXIST
+                            ? std::string("A recording already exists at that path.")
+                            : published.message;
+    }
     return outcome;
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/flight/flight_trace.h"
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 
 // Where the Flight Recorder keeps its traces and the texts it shows about them.
 namespace kavo::host::linux_client {
@@ -35,10 +35,11 @@ struct FlightSaveOutcome {
 };
 
 // Saves `trace` under the first free "KAVO_AI_<stem>" name in `folder`, making the folder and
-// every missing one above it first. For an elevated run each folder made and the file belong
-// to the desktop user, and nothing is reached through a link the user could have placed.
+// every missing one above it first, through `files`: with the user-side helper of an elevated
+// run each folder made and the file belong to the desktop user, and nothing is reached through
+// a link the user could have placed.
 FlightSaveOutcome SaveTraceInFolder(const core::FlightTrace& trace,
                                     const std::filesystem::path& folder, std::string_view stem,
-                                    const UserFileOwner& owner);
+                                    UserFiles& files = UserFilesInUse());
 
 }  // namespace kavo::host::linux_client

@@ -189,8 +189,8 @@ void ResolveAppImage(Plan& plan, const std::vector<providers::ApplicationsDirect
 }
 
 TrashMover CurrentTrashMover() {
-    const UserFileOwner owner = InvokingUserFileOwner();
-    if (!owner.active) return {};
+    // Elevated, the Trash is the desktop user's, moved into by a child running as the user.
+    if (!InvokingUser().hasValue) return {};
     TrashMover mover;
     mover.asInvokingUser = true;
     mover.user = InvokingUser();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/io/durable_files.h"
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 
 namespace kavo::host::linux_client {
@@ -102,13 +102,10 @@ QString UserAutostartDirectory(const QByteArray& xdgConfigHome, const QString& h
 }
 
 AutostartToggleEnvironment CurrentAutostartToggleEnvironment() {
-    const UserFileOwner owner = InvokingUserFileOwner();
-    // Elevated, the process's own HOME and XDG_CONFIG_HOME are root's.
-    if (owner.active) {
-        return {QFile::encodeName(UserWritableLocation(QStandardPaths::GenericConfigLocation)),
-                UserWritableLocation(QStandardPaths::HomeLocation), owner};
-    }
-    return {qgetenv("XDG_CONFIG_HOME"), QDir::homePath(), owner};
+    // The user's folders: in an elevated run the process's own HOME and XDG_CONFIG_HOME are
+    // root's.
+    return {QFile::encodeName(UserWritableLocation(QStandardPaths::GenericConfigLocation)),
+            UserWritableLocation(QStandardPaths::HomeLocation)};
 }
 
 core::StartupState ToggledStartupState(core::StartupState state) {
@@ -132,27 +129,27 @@ UserFileOutcome ToggleAutostartEntry(const core::StartupItemSnapshot& item,
         target = std::filesystem::path(directory.toStdString()) / item.entryName;
     }
 
-    // Elevated, the entry is read through the user-side helper, with the user's rights.
-    const core::FileReadResult read =
-        ReadFileForInvokingUser(source, kAutostartEntryLimit, environment.owner);
+    // Read and written as the user's files of this run are: in an elevated run by the user-side
+    // helper, with the user's rights, so a link the user placed leads only where the user may
+    // write anyway.
+    UserFiles& files = environment.files != nullptr ? *environment.files : UserFilesInUse();
+    const core::FileReadResult read = files.ReadFile(source, kAutostartEntryLimit);
     if (read.status == core::FileReadStatus::tooLarge)
         return failed(source.string() + ": larger than an autostart entry may be");
     if (read.status == core::FileReadStatus::notRegularFile)
         return failed(source.string() + ": not a regular file");
     if (read.status != core::FileReadStatus::ok) {
-        const std::error_code error = read.status == core::FileReadStatus::missing
-                                          ? std::make_error_code(std::errc::no_such_file_or_directory)
-                                          : read.error;
+        const std::error_code error =
+            read.status == core::FileReadStatus::missing
+                ? std::make_error_code(std::errc::no_such_file_or_directory)
+                : read.error;
         return failed(source.string() + ": " + error.message());
     }
     const std::string& bytes = read.bytes;
 
-    const AutostartRewrite rewrite = RewriteAutostartEntry(
-        std::string_view(bytes), enable);
+    const AutostartRewrite rewrite = RewriteAutostartEntry(std::string_view(bytes), enable);
     if (!rewrite.ok) return failed(source.string() + ": no [Desktop Entry] group");
-    // Elevated, the user-side helper makes the folders and writes the copy as the user, so a
-    // link the user placed leads only where the user may write anyway.
-    return WriteFileForInvokingUser(target, rewrite.text, kAutostartEntryMode, environment.owner);
+    return files.WriteFile(target, rewrite.text, kAutostartEntryMode);
 }
 
 }  // namespace kavo::host::linux_client

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/model/inventory_records.h"
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 
 // Turning an XDG autostart entry on or off by editing its "[Desktop Entry]" group. A user entry
 // is edited in place; a machine entry is never changed, an edited copy in the user's autostart
@@ -32,12 +32,13 @@ AutostartRewrite RewriteAutostartEntry(std::string_view bytes, bool enabled);
 // when neither gives a folder.
 QString UserAutostartDirectory(const QByteArray& xdgConfigHome, const QString& homeDirectory);
 
-// Where the toggle looks and for whom it writes; the defaults are the process's environment,
-// QDir::homePath and the invoking user of an elevated run.
+// Where the toggle looks and how it reads and writes; the defaults are the user's own
+// configuration folder and home, and the user's files of this run.
 struct AutostartToggleEnvironment {
     QByteArray xdgConfigHome;
     QString homeDirectory;
-    UserFileOwner owner;
+    // Null for UserFilesInUse().
+    UserFiles* files = nullptr;
 };
 AutostartToggleEnvironment CurrentAutostartToggleEnvironment();
 

@@ -1,9 +1,10 @@
 #include "host/linux_client/pages/system_info/system_info_export.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QStandardPaths>
+#include <optional>
 #include <string_view>
 
 #include "host/linux_client/app/user_folders.h"
@@ -52,34 +53,24 @@ QByteArray SystemInfoExportContents(const QStringList& bodyLines, const QDateTim
 }
 
 QString SystemInfoExportProposedPath() {
-    // The desktop user's folders, also in an elevated run.
+    // The desktop user's folders, also in an elevated run, looked at as the user looks.
     QString folder = UserWritableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    const std::optional<UserFileStatus> documents =
+        folder.isEmpty() ? std::nullopt
+                         : UserFilesInUse().Status(QFile::encodeName(folder).toStdString(), true);
+    if (!documents || !S_ISDIR(documents->mode))
         folder = UserWritableLocation(QStandardPaths::HomeLocation);
     return folder + QStringLiteral("/KAVO-system-info.txt");
 }
 
-QString WriteSystemInfoExport(const QString& path, const QByteArray& bytes,
-                              const UserFileOwner& owner) {
-    // Elevated, the user-side helper writes the file with the user's rights; the save file
-    // would write it as root.
-    if (owner.active) {
-        const UserFileOutcome written = WriteFileForInvokingUser(
-            QFileInfo(path).absoluteFilePath().toStdString(),
-            std::string_view(bytes.constData(), std::size_t(bytes.size())), 0644, owner);
-        return written.ok ? QString() : QString::fromStdString(written.message);
-    }
-    // The save file's own texts ("Permission denied") leave out which file it was.
-    QSaveFile file(path);
-    const auto failed = [&file, &path] { return path + QStringLiteral(": ") + file.errorString(); };
-    if (!file.open(QIODevice::WriteOnly)) return failed();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = failed();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return failed();
-    return {};
+QString WriteSystemInfoExport(const QString& path, const QByteArray& bytes, UserFiles& files) {
+    // Replaced at once or left as it was, as a save file would; in an elevated run the user-side
+    // helper writes it with the user's rights, so it is the user's and no link is followed.
+    // The folder must be there already.
+    const UserFileOutcome written = files.WriteFile(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), std::size_t(bytes.size())), 0644, false);
+    return written.ok ? QString() : QString::fromStdString(written.message);
 }
 
 }  // namespace kavo::host::linux_client

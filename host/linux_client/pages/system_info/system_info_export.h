@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 
 // The System Info catalogue as plain text: the lines that copy and export share, and the
@@ -37,9 +37,9 @@ QByteArray SystemInfoExportContents(const QStringList& bodyLines, const QDateTim
 QString SystemInfoExportProposedPath();
 
 // Replaces the file at `path` with `bytes` at once, or leaves whatever was there as it was.
-// Gives the error text, naming the path, on failure and an empty text on success. In an elevated
-// run the file belongs to the desktop user and nothing is written through a link.
+// Gives the error text, naming the path, on failure and an empty text on success. The file is
+// the desktop user's, in an elevated run too, and nothing is written through a link.
 QString WriteSystemInfoExport(const QString& path, const QByteArray& bytes,
-                              const UserFileOwner& owner = InvokingUserFileOwner());
+                              UserFiles& files = UserFilesInUse());
 
 }  // namespace kavo::host::linux_client

@@ -11,6 +11,7 @@
 #include "core/skin/popout_skin_reader.h"
 #include "core/text/ascii.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/popout/skins/skin_files.h"
 
@@ -26,7 +27,6 @@ struct SkinFolderEntry {
     QString path;
     QString name;
     bool folder = false;
-    bool link = false;
 };
 
 bool HasSkinSuffix(const QString& name) {
@@ -99,8 +99,7 @@ QString UserSkinFolder() {
     const QString data = UserWritableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty()) return {};
     const QString folder = data + QStringLiteral("/Skins");
-    // Elevated, the user-side helper makes the folders as the user.
-    MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString());
+    UserFilesInUse().MakeFolders(QFile::encodeName(folder).toStdString());
     return folder;
 }
 
@@ -126,11 +125,14 @@ void LoadPopoutSkinFolder(const QString& folder, std::set<std::string>& usedIds,
     if (folder.isEmpty()) return;
     const bool resource = folder.startsWith(u':');
     std::vector<SkinFolderEntry> entries;
-    if (!resource && InvokingUserFileOwner().active) {
-        // Elevated, the user's folder is listed by the user-side helper, which leaves links out.
-        const auto listed =
-            ListEntriesForInvokingUser(QFile::encodeName(folder).toStdString(), kMaxListedEntries);
+    if (!resource) {
+        // The user's folder is listed as the user's files of this run are (in an elevated run by
+        // the user-side helper); links are left out.
+        const auto listed = UserFilesInUse().ListEntries(QFile::encodeName(folder).toStdString(),
+                                                         kMaxListedEntries);
         for (const UserFolderEntry& entry : listed.value_or(std::vector<UserFolderEntry>{})) {
+            // Hidden entries are not skins, as a folder view does not show them either.
+            if (entry.name.starts_with('.')) continue;
             const QString name = QFile::decodeName(entry.name.c_str());
             entries.push_back({folder + u'/' + name, name, entry.folder});
         }
@@ -142,12 +144,11 @@ void LoadPopoutSkinFolder(const QString& folder, std::set<std::string>& usedIds,
             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable,
             QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& info : infos)
-            entries.push_back({info.filePath(), info.fileName(), info.isDir(), info.isSymLink()});
+            entries.push_back({info.filePath(), info.fileName(), info.isDir()});
     }
     const std::size_t examined = std::min<std::size_t>(entries.size(), kMaxFolderEntries);
     for (std::size_t index = 0; index < examined; ++index) {
         const SkinFolderEntry& entry = entries[index];
-        if (!resource && entry.link) continue;
         if (!HasSkinSuffix(entry.name)) continue;
         const QString problem = LoadEntry(entry, usedIds, skins, picturesAllowed);
         if (!problem.isEmpty() && problems != nullptr) problems->append(entry.name + problem);
@@ -161,7 +162,7 @@ PopoutSkinCatalog BuildPopoutSkinCatalog(const QString& resourceFolder, const QS
     LoadPopoutSkinFolder(resourceFolder, usedIds, catalog.skins, nullptr);
     // An elevated run decodes no picture the user supplied: the decoders would read it as root.
     LoadPopoutSkinFolder(userFolder, usedIds, catalog.skins, &catalog.problems,
-                         !InvokingUserFileOwner().active);
+                         !InvokingUser().hasValue);
 
     std::vector<std::pair<QString, LinuxPopoutSkin>> named;
     named.reserve(catalog.skins.size() - 1);

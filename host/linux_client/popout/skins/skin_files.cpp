@@ -1,7 +1,5 @@
 #include "host/linux_client/popout/skins/skin_files.h"
 
-#include "host/linux_client/app/invoking_user.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +14,7 @@
 
 #include "core/skin/popout_skin_reader.h"
 #include "core/text/ascii.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/popout/skins/picture_structure.h"
 
 namespace kavo::host::linux_client {
@@ -85,17 +84,12 @@ std::optional<QByteArray> ReadResourceFile(const QString& path, qint64 cap) {
 
 std::optional<QByteArray> ReadSkinFile(const QString& path, qint64 cap) {
     if (path.startsWith(u':')) return ReadResourceFile(path, cap);
-    const QByteArray local = QFile::encodeName(path);
-    // Elevated, the user's skins are opened by the user-side helper, as the user.
-    OpenedUserFile opened;
-    if (const UserFileOwner owner = InvokingUserFileOwner(); owner.active) {
-        opened = OpenFileForReadingForInvokingUser(local.toStdString(), std::uint64_t(cap), owner);
-        if (!opened.outcome.ok) return std::nullopt;
-    }
-    const Descriptor file(opened.fd ? opened.fd.release()
-                                    : ::open(local.constData(),
-                                             O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (file.get() < 0) return std::nullopt;
+    // The user's skins are opened as the user's files of this run are: in an elevated run by the
+    // user-side helper, as the user. A link is not followed.
+    OpenedUserFile opened = UserFilesInUse().OpenForReading(QFile::encodeName(path).toStdString(),
+                                                            std::uint64_t(cap), false);
+    if (!opened.outcome.ok) return std::nullopt;
+    const Descriptor file(opened.fd.release());
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
         status.st_size > cap) {

@@ -387,12 +387,6 @@ extern "C" __attribute__((visibility("default"))) WebmEncoder* kavo_open_webm_en
     encoder->fileDevice = st.st_dev;
     encoder->fileInode = st.st_ino;
     encoder->fileCreated = true;
-    // The user's from the start, through the descriptor, so no name is resolved to hand it over.
-    if (target.owner && ::fchown(encoder->fd, target.owner->userId, target.owner->groupId) != 0) {
-        error = target.path + ": handing over failed: " + std::strerror(errno);
-        encoder->DiscardCreatedFile();
-        return nullptr;
-    }
     if (std::string message = encoder->Prepare(); !message.empty()) {
         encoder->DiscardCreatedFile();
         error = std::move(message);

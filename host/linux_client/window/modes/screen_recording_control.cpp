@@ -25,7 +25,7 @@
 #include <optional>
 #include <utility>
 
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_files.h"
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/recording/recorded_paint_watch.h"
 #include "host/linux_client/recording/recording_countdown.h"
@@ -270,9 +270,10 @@ void ScreenRecordingControl::BeginCountdown(RecordingTarget target) {
 bool ScreenRecordingControl::Begin(RecordingTarget target) {
     if (session_ || !TargetPage(target)) return false;
     const QString folder = RecordingFolder();
-    // Made by the desktop user when elevated, with the user's own rights.
+    // Made as the user's files of this run are: when elevated by the desktop user's own helper,
+    // with the user's rights.
     const UserFileOutcome made =
-        folder.isEmpty() ? UserFileOutcome{} : MakeFoldersForInvokingUser(LocalPath(folder));
+        folder.isEmpty() ? UserFileOutcome{} : UserFilesInUse().MakeFolders(LocalPath(folder));
     if (!made.ok) {
         QString text = QMainWindow::tr("The recording folder could not be created.");
         if (!made.message.empty()) text += u' ' + QString::fromStdString(made.message);
@@ -379,7 +380,7 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
                                 : message;
     if (links_.options.recordTarget) {
         const std::optional<UserFileStatus> status =
-            saved ? StatusForInvokingUser(LocalPath(path)) : std::nullopt;
+            saved ? UserFilesInUse().Status(LocalPath(path)) : std::nullopt;
         const qint64 size = status ? qint64(status->size) : 0;
         if (!saved)
             Warn(failure);
@@ -404,7 +405,8 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
 
 void ScreenRecordingControl::ShowSavedNotice(const QString& path) {
     const QFileInfo file(path);
-    const QString folder = RecordingFolderForNotice(file.absolutePath(), UserWritableLocation(QStandardPaths::HomeLocation));
+    const QString folder = RecordingFolderForNotice(
+        file.absolutePath(), UserWritableLocation(QStandardPaths::HomeLocation));
     std::unique_ptr<QMessageBox> box =
         PlainMessageBox(links_.window, QMessageBox::Information, QMainWindow::tr("Recording saved"),
                         QMainWindow::tr("%1 was saved to %2.").arg(file.fileName(), folder), {});

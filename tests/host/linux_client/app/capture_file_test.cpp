@@ -9,20 +9,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-TEST(CaptureFailureReason, SpellsOutTheErrorNumber) {
-    const struct {
-        std::string given;
-        std::string expected;
-    } cases[] = {
-        {"open failed: 13", "open failed: Permission denied"},
-        {"rename failed: 21", "rename failed: Is a directory"},
-        {"write made no progress", "write made no progress"},
-        {"No such file or directory", "No such file or directory"},
-        {"open failed: 1x", "open failed: 1x"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CaptureFailureReason(c.given), c.expected) << c.given;
-}
-
 TEST(WriteCaptureImage, AFolderTheUserMayNotWriteIsRefusedWithItsReason) {
     test_support::ScratchDir scratch;
     ::chmod(scratch.path().c_str(), 0755);

@@ -118,7 +118,7 @@ const Writer kWriters[] = {
      [](const fs::path& home, const fs::path&) {
          return Args({"export-system-info", home / "Documents/sub/info.txt"});
      },
-     "Documents", "Documents/sub", "info.txt", "exported=1"},
+     "Documents", "Documents/sub", "info.txt", "exported=1", nullptr, false, true},
     {"capture",
      [](const fs::path& home, const fs::path&) {
          return Args({"capture", home / "Pictures/sub/c.png"});

@@ -91,5 +91,35 @@ TEST_F(BenchmarkHistoryStoreTest, AFailedSaveKeepsTheEditAndTheOldFile) {
               blocked.History());
 }
 
+// Read on a worker: the store is there at once, empty; what the tables do before the read is in
+// holds afterwards, merged into the runs read, and the file is not replaced by a part of it.
+TEST_F(BenchmarkHistoryStoreTest, ARunAddedBeforeTheReadIsInJoinsTheRunsRead) {
+    {
+        BenchmarkHistoryStore earlier(File());
+        ASSERT_TRUE(earlier.AddRun(kBenchmarkCpu, 1, 2));
+        ASSERT_TRUE(earlier.AddRun(kBenchmarkDisk, 3, 4));
+    }
+    const std::string before = ReadFile(File());
+    const std::unique_ptr<BenchmarkHistoryStore> store =
+        BenchmarkHistoryStore::ReadInBackground(File());
+    int changes = 0;
+    store->AddListener(this, [&] { ++changes; });
+    // Nothing is handed over before the event loop runs.
+    EXPECT_FALSE(store->Loaded());
+    ASSERT_TRUE(store->AddRun(kBenchmarkCpu, 5, 6));
+    ASSERT_TRUE(store->ClearCategory(kBenchmarkDisk));
+    EXPECT_EQ(ReadFile(File()), before);
+
+    ASSERT_TRUE(testing::WaitFor([&] { return store->Loaded(); }));
+    EXPECT_EQ(changes, 1);
+    const core::BenchmarkRunList& cpu = store->History().Runs(kBenchmarkCpu);
+    ASSERT_EQ(cpu.size(), 2u);
+    EXPECT_EQ(cpu[0].left, 5);
+    EXPECT_EQ(cpu[1].left, 1);
+    EXPECT_TRUE(store->History().Runs(kBenchmarkDisk).empty());
+    EXPECT_EQ(core::ParseBenchmarkHistory(ReadFile(File())), store->History());
+    store->RemoveListener(this);
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

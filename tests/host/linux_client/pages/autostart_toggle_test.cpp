@@ -159,14 +159,14 @@ class ElevatedAutostartToggleTest : public AutostartToggleTest {
         std::filesystem::create_directories(home_);
         test_support::HandToUnprivileged(home_);
         ASSERT_TRUE(testing_probe::StartNobodyHelper(home_));
+        helper_ = MakeHelperUserFiles();
     }
     void TearDown() override { StopUserFileHelper(); }
     AutostartToggleEnvironment Elevated() const {
-        return {QByteArray(),
-                QString::fromStdString(home_.string()),
-                {true, test_support::kNobody, test_support::kNobody}};
+        return {QByteArray(), QString::fromStdString(home_.string()), helper_.get()};
     }
     const std::filesystem::path home_ = scratch_ / "home";
+    std::unique_ptr<UserFiles> helper_;
 };
 
 TEST_F(ElevatedAutostartToggleTest, NewConfigFoldersAndTheCopyBelongToTheUser) {

@@ -180,11 +180,15 @@ TEST(RemoteStore, AnotherAccountsFolderOrFileIsNotTrusted) {
     EXPECT_EQ(unprivileged(roots, "x"), 0);
     // The user cannot even open root's file: a read failure, not nothing stored.
     EXPECT_EQ(unprivileged(theirs, ""), kFailed);
-    // Root, saving for that user through the user-side helper, trusts only a file the user owns.
+    // Root, loading for that user through the user-side helper, has the user's rights: root's
+    // file there is one the user cannot open, as above. Once the user's, it is trusted.
     ASSERT_TRUE(testing_probe::StartNobodyHelper(theirs));
-    EXPECT_EQ(LinuxRemoteStore(theirs, {kNobody, kNobody}).Load(), (LoadResult{kRejected, ""}));
+    const std::unique_ptr<UserFiles> helper = MakeHelperUserFiles();
+    EXPECT_EQ(LinuxRemoteStore(theirs, {kNobody, kNobody}, *helper).Load(),
+              (LoadResult{kFailed, ""}));
     ASSERT_EQ(::chown((theirs / "remote-state.json").c_str(), kNobody, kNobody), 0);
-    EXPECT_EQ(LinuxRemoteStore(theirs, {kNobody, kNobody}).Load(), (LoadResult{kLoaded, "{}"}));
+    EXPECT_EQ(LinuxRemoteStore(theirs, {kNobody, kNobody}, *helper).Load(),
+              (LoadResult{kLoaded, "{}"}));
     EXPECT_EQ(unprivileged(theirs, ""), kLoaded);
     EXPECT_EQ(LinuxRemoteStore(theirs, CurrentProcessStoreOwner()).Load().code, kFailed);
     StopUserFileHelper();
@@ -198,8 +202,9 @@ TEST(RemoteStore, RootSavingForTheInvokingUserHandsEverythingItCreatesOver) {
     fs::create_directories(scratch / "home");
     ASSERT_EQ(::chown((scratch / "home").c_str(), kNobody, kNobody), 0);
     ASSERT_TRUE(testing_probe::StartNobodyHelper(scratch / "home"));
+    const std::unique_ptr<UserFiles> helper = MakeHelperUserFiles();
     const fs::path folder = scratch / "home/.local/share/remote";
-    LinuxRemoteStore store(folder, {kNobody, kNobody});
+    LinuxRemoteStore store(folder, {kNobody, kNobody}, *helper);
     ASSERT_TRUE(store.Save("state"));
     for (const fs::path& made :
          {scratch / "home", scratch / "home/.local", scratch / "home/.local/share", folder,

@@ -30,7 +30,6 @@ class FlightRecorderWidgetTest : public ::testing::Test {
         FlightRecorderSeams seams;
         seams.steadyMs = [this] { return nowMs_; };
         seams.localNow = [] { return QDateTime(QDate(2024, 1, 1), QTime(9, 30, 15)); };
-        seams.fileOwner = [] { return UserFileOwner{}; };
         seams.confirmDiscard = [this](const QString& title, const QString&) {
             questions_.push_back(title);
             return discard_;

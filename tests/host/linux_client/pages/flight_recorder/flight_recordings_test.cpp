@@ -6,6 +6,7 @@
 
 #include "core/flight/flight_trace_files.h"
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -75,26 +76,29 @@ TEST(FlightRecordingsTest, AnElevatedSaveHandsEveryFolderItMadeToTheUser) {
         << again.err;
 }
 
-// Elevated, a documents folder the user turned into a link is never written through.
-TEST(FlightRecordingsTest, AnElevatedSaveRefusesALinkedFolder) {
+// Through the user-side helper of an elevated run, a documents folder the user turned into a
+// link to a folder of root's is never written through; a normal run follows a link of its own.
+TEST(FlightRecordingsTest, ALinkedFolderIsWrittenThroughOnlyWithItsOwnRights) {
+    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
     test_support::ScratchDir scratch;
-    std::filesystem::create_directories(scratch / "home/Documents");
+    ::chmod(scratch.path().c_str(), 0755);
+    const std::filesystem::path home = scratch / "home";
+    std::filesystem::create_directories(home / "Documents");
     std::filesystem::create_directories(scratch / "elsewhere");
-    std::filesystem::create_directory_symlink(scratch / "elsewhere",
-                                              scratch / "home/Documents/KAVO");
-    // A folder others may change: a link in it could have been planted there.
-    ::chmod((scratch / "home/Documents").c_str(), 0777);
+    std::filesystem::create_directory_symlink(scratch / "elsewhere", home / "Documents/KAVO");
+    for (const auto& path : {home, home / "Documents", home / "Documents/KAVO"})
+        ASSERT_EQ(::lchown(path.c_str(), test_support::kNobody, test_support::kNobody), 0);
     core::FlightTrace trace;
     trace.samples.emplace_back();
-    const UserFileOwner owner{true, ::getuid(), ::getgid()};
-    const FlightSaveOutcome outcome =
-        SaveTraceInFolder(trace, scratch / "home/Documents/KAVO", "20240101_0930", owner);
-    ASSERT_TRUE(outcome.error);
+    ASSERT_TRUE(testing_probe::StartNobodyHelper(home));
+    const FlightSaveOutcome refused =
+        SaveTraceInFolder(trace, home / "Documents/KAVO", "20240101_0930", *MakeHelperUserFiles());
+    StopUserFileHelper();
+    ASSERT_TRUE(refused.error);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch / "elsewhere"), {}), 0);
 
-    // Not elevated, the same folder is the user's own choice.
-    EXPECT_FALSE(
-        SaveTraceInFolder(trace, scratch / "home/Documents/KAVO", "20240101_0930", {}).error);
+    EXPECT_FALSE(SaveTraceInFolder(trace, home / "Documents/KAVO", "20240101_0930").error);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch / "elsewhere"), {}), 1);
 }
 
 }  // namespace

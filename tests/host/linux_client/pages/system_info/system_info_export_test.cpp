@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "kavo/build_identity.h"
-#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -82,13 +82,13 @@ TEST(SystemInfoExport, WriteReplacesTheFileWhole) {
     test_support::ScratchDir scratch;
     const auto file = scratch / "KAVO-system-info.txt";
     const QString path = QString::fromStdString(file.string());
-    EXPECT_EQ(WriteSystemInfoExport(path, "first\n", UserFileOwner{}), QString());
-    EXPECT_EQ(WriteSystemInfoExport(path, "second\n", UserFileOwner{}), QString());
+    EXPECT_EQ(WriteSystemInfoExport(path, "first\n"), QString());
+    EXPECT_EQ(WriteSystemInfoExport(path, "second\n"), QString());
     EXPECT_EQ(ReadWhole(file), "second\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1);
 
     const QString missing = QString::fromStdString((scratch / "gone/x.txt").string());
-    EXPECT_FALSE(WriteSystemInfoExport(missing, "x", UserFileOwner{}).isEmpty());
+    EXPECT_FALSE(WriteSystemInfoExport(missing, "x").isEmpty());
     EXPECT_FALSE(std::filesystem::exists(scratch / "gone"));
 }
 
@@ -102,8 +102,8 @@ TEST(SystemInfoExport, ReadOnlyFolderFailsAndLeavesTheOldFile) {
     ::chmod(existing.c_str(), 0666);
     ::chmod(folder.c_str(), 0555);
     const auto result = test_support::RunUnprivileged([&] {
-        const QString error = WriteSystemInfoExport(QString::fromStdString(existing.string()),
-                                                    "new\n", UserFileOwner{});
+        const QString error =
+            WriteSystemInfoExport(QString::fromStdString(existing.string()), "new\n");
         return error.isEmpty() ? 1 : 0;
     });
     ASSERT_TRUE(result.has_value());
@@ -146,8 +146,8 @@ TEST_F(SystemInfoElevatedExportTest, ALinkAtThePathIsNotFollowed) {
     const auto target = scratch_.Write("root-only.conf", "root's\n");
     const auto file = home_ / "KAVO-system-info.txt";
     std::filesystem::create_symlink(target, file);
-    const UserFileOwner nobody{true, test_support::kNobody, test_support::kNobody};
-    EXPECT_EQ(WriteSystemInfoExport(QString::fromStdString(file.string()), "export\n", nobody),
+    const std::unique_ptr<UserFiles> nobody = MakeHelperUserFiles();
+    EXPECT_EQ(WriteSystemInfoExport(QString::fromStdString(file.string()), "export\n", *nobody),
               QString());
     EXPECT_EQ(ReadWhole(target), "root's\n");
     EXPECT_FALSE(std::filesystem::is_symlink(file));
