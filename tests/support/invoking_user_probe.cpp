@@ -30,7 +30,6 @@
 #include <set>
 #include <string>
 
-#include "host/diskscan/disk_scan_store.h"
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/elevated_library_homes.h"
@@ -42,6 +41,8 @@
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/diskspace/disk_scan_history_client.h"
+#include "host/linux_client/diskspace/disk_space_history_widget.h"
+#include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
@@ -67,18 +68,6 @@ void PrintOutcome(const char* what, const UserFileOutcome& outcome) {
     std::printf("%s=%d %s\n", what, outcome.ok ? 1 : 0, outcome.message.c_str());
 }
 
-// Scan number n, finished at n seconds: the lower the number, the older the scan.
-kavo::host::diskscan::DiskScanSnapshot ScanNumber(int n) {
-    char id[40];
-    std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", n, n);
-    kavo::host::diskscan::DiskScanSnapshot snapshot;
-    snapshot.id = id;
-    snapshot.rootPath = "/home";
-    snapshot.started = n;
-    snapshot.finished = n;
-    return snapshot;
-}
-
 void PrintVariable(const char* name) {
     const char* value = std::getenv(name);
     if (value)
@@ -97,7 +86,7 @@ int main(int argc, char** argv) {
     static const std::set<std::string> kWriters{
         "save-settings", "load-settings", "reset-settings", "record-start", "export-system-info",
         "flight-save", "record-abort", "skin-folder", "skin-catalogue", "skins-open",
-        "autostart-toggle", "remote-save", "scan-save", "scan-clear", "sample-report",
+        "autostart-toggle", "remote-save", "scan-page", "sample-report",
         "recording-folder", "capture", "font-guard", "helper-killed", "fonts", "user-entries"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
@@ -279,26 +268,37 @@ int main(int argc, char** argv) {
         std::printf("saved=%d\n", LinuxRemoteStore(folder, owner).Save("{}") ? 1 : 0);
         return 0;
     }
-    // scan-save <first> <last>: saves scans numbered first to last in the history folder.
-    if (command == "scan-save" && argc == 4) {
+    // scan-page <folder>...: the Disk Space page scans each folder as --scan= does and prints
+    // its status line and skipped-items note; then, once the last folder's scan is listed, the
+    // saved scans the page lists and the folder they are kept in.
+    if (command == "scan-page" && argc >= 3) {
         UseProgramNames();
-        const kavo::host::diskscan::DiskScanStore store = ScanHistoryStore(ScanHistoryFolder());
-        for (int n = std::atoi(argv[2]); n <= std::atoi(argv[3]); ++n) {
-            const std::optional<std::string> error = SaveDiskScan(store, ScanNumber(n));
-            if (error) {
-                std::printf("saved=0 %s\n", error->c_str());
-                return 0;
-            }
+        QApplication application(argc, argv);
+        std::unique_ptr<QWidget> page(CreateDiskSpacePage(nullptr));
+        for (int i = 2; i < argc; ++i) {
+            RunDiskSpaceScanInline(page.get(), QString::fromLocal8Bit(argv[i]));
+            std::printf("status %s\n", DiskSpacePageStatusText(page.get()).toUtf8().constData());
+            const auto* note =
+                page->findChild<QLabel*>(QStringLiteral("DiskSpaceScanOmissionsNote"));
+            if (note != nullptr && note->isVisibleTo(page.get()))
+                std::printf("note %s\n", note->text().toUtf8().constData());
         }
-        std::printf("saved=1\n");
-        return 0;
-    }
-    // scan-clear <n>: removes saved scan number n.
-    if (command == "scan-clear" && argc == 3) {
-        UseProgramNames();
-        const bool removed = RemoveDiskScan(ScanHistoryStore(ScanHistoryFolder()),
-                                            ScanNumber(std::atoi(argv[2])).id);
-        std::printf("removed=%d\n", removed ? 1 : 0);
+        const DiskSpaceHistoryWidget* pane = nullptr;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (!pane) pane = dynamic_cast<const DiskSpaceHistoryWidget*>(child);
+        if (pane == nullptr) return 3;
+        const auto listsLast = [&] {
+            for (const kavo::host::diskscan::DiskScanSummary& entry : pane->Entries())
+                if (entry.rootPath == argv[argc - 1]) return true;
+            return false;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (!listsLast() && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const kavo::host::diskscan::DiskScanSummary& entry : pane->Entries())
+            std::printf("listed %s\n", entry.rootPath.c_str());
+        std::printf("folder %s\n", ScanHistoryFolder().c_str());
         return 0;
     }
     // sample-report <folder>: a process sample report's file, as the sample worker writes it.

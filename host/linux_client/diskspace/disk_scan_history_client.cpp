@@ -8,59 +8,15 @@
 #include <system_error>
 #include <utility>
 
-#include "host/linux_client/app/invoking_user.h"
-#include "host/linux_client/app/user_folders.h"
-
 namespace kavo::host::linux_client {
 
 namespace ds = diskscan;
 
-namespace {
-
-core::FileReadResult ReadScanFileForUser(const std::filesystem::path& path,
-                                         std::uint64_t maxBytes) {
-    return ReadFileForInvokingUser(path, maxBytes);
-}
-
-bool WriteScanFileForUser(const std::filesystem::path& path, std::string_view bytes) {
-    return WriteFileForInvokingUser(path, bytes, ds::kDiskScanFileMode).ok;
-}
-
-bool RemoveScanFileForUser(const std::filesystem::path& path) {
-    return RemoveFileForInvokingUser(path).ok;
-}
-
-std::optional<std::vector<std::filesystem::path>> ListScanFilesForUser(
-    const std::filesystem::path& folder, std::uint64_t maxEntries) {
-    return ListFilesForInvokingUser(folder, maxEntries);
-}
-
-std::optional<std::string> RefuseScanFolderForUser(const std::filesystem::path& folder) {
-    const UserFolder opened = UserFolder::Open(folder, false);
-    if (opened.ok() || opened.missing()) return std::nullopt;
-    return opened.outcome().message;
-}
-
-}  // namespace
-
-ds::DiskScanStore ScanHistoryStore(std::filesystem::path folder) {
-    ds::DiskScanStore store{std::move(folder)};
-    if (InvokingUserFileOwner().active) {
-        store.readFile = &ReadScanFileForUser;
-        store.writeFile = &WriteScanFileForUser;
-        store.removeFile = &RemoveScanFileForUser;
-        store.listFiles = &ListScanFilesForUser;
-        store.refuseFolder = &RefuseScanFolderForUser;
-    }
-    return store;
-}
-
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, std::filesystem::path folder)
-    : DiskScanHistoryClient(context, ScanHistoryStore(std::move(folder))) {}
+    : DiskScanHistoryClient(context, ds::DiskScanStore{std::move(folder)}) {}
 
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, ds::DiskScanStore store)
-    : context_(context),
-      store_(std::move(store)) {}
+    : context_(context), store_(std::move(store)) {}
 
 DiskScanHistoryClient::~DiskScanHistoryClient() { JoinRequests(); }
 
@@ -103,11 +59,10 @@ void DiskScanHistoryClient::RefreshListing(ListingCallback callback) {
 
 void DiskScanHistoryClient::Save(ds::DiskScanSnapshot snapshot, SaveCallback callback) {
     const std::uint64_t generation = ++listingGeneration_;
-    Dispatch([this, store = store_, handBacks = &handBacks_, handBack = handBack_, generation,
+    Dispatch([this, store = store_, handBacks = &handBacks_, generation,
               snapshot = std::move(snapshot), callback = std::move(callback)]() {
         SaveResult result;
         result.error = ds::SaveDiskScan(store, snapshot);
-        if (handBack) handBack(store.folder);
         result.listing = ds::ListDiskScanHistory(store);
         PostThroughMailbox(*handBacks, std::move(result),
                            [this, generation, callback](SaveResult saved) {
@@ -176,7 +131,7 @@ void DiskScanHistoryClient::JoinRequests() {
 }
 
 std::filesystem::path ScanHistoryFolder() {
-    const QString location = UserWritableLocation(QStandardPaths::AppDataLocation);
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (location.isEmpty()) return {};
     return std::filesystem::path(location.toStdString()) / "DiskScans";
 }
