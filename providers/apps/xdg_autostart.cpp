@@ -132,9 +132,8 @@ std::vector<core::StartupItemSnapshot> CollectXdgAutostartItems(
                     break;
                 }
                 ++scan.examinedEntries;
-                if (scan.CutShort() ||
-                    !ReadAutostartEntry(directory.path / name, directory.path, directory.source,
-                                        scan)) {
+                if (scan.CutShort() || !ReadAutostartEntry(directory.path / name, directory.path,
+                                                           directory.source, scan)) {
                     return std::move(scan.items);
                 }
             }
@@ -200,7 +199,8 @@ bool ReadAutostartEntry(const std::filesystem::path& file, const std::filesystem
             return true;
         }
     }
-    if (!TryExecSatisfied(fields.tryExec, scan.searchPath)) {
+    if (!TryExecSatisfied(fields.tryExec, scan.searchPath,
+                          source == core::StartupSource::userXdgAutostart)) {
         return true;
     }
 
@@ -270,7 +270,8 @@ std::vector<std::string> SplitDesktopEntryList(std::string_view value) {
     return items;
 }
 
-bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& searchPath) {
+bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& searchPath,
+                      bool userEntry) {
     if (value.empty()) {
         return true;
     }
@@ -278,7 +279,8 @@ bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& 
         return false;
     }
     if (value.find('/') != std::string_view::npos) {
-        return IsExecutableRegularFile(std::filesystem::path(value));
+        const std::filesystem::path program(value);
+        return userEntry ? IsExecutableUserFile(program) : IsExecutableRegularFile(program);
     }
     if (!searchPath || searchPath->empty()) {
         return true;

@@ -73,7 +73,9 @@ void ApplyAutostartKey(std::string_view key, std::string_view value, AutostartEn
 // A ";"-separated desktop-entry list; "\;" is a literal semicolon, empty items are dropped.
 std::vector<std::string> SplitDesktopEntryList(std::string_view value);
 
-// Whether the program that TryExec names is there; `searchPath` is PATH (unset: satisfied).
-bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& searchPath);
+// Whether the program that TryExec names is there; `searchPath` is PATH (unset: satisfied). A
+// path in the desktop user's own entry (`userEntry`) is looked at as LookAtUserPath looks.
+bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& searchPath,
+                      bool userEntry);
 
 }  // namespace kavo::providers

@@ -53,6 +53,7 @@
 #include "host/linux_client/window/modes/screen_recording_control.h"
 #include "providers/apps/census_roots.h"
 #include "providers/apps/desktop_entry_census.h"
+#include "providers/apps/installed_apps_census.h"
 #include "providers/apps/xdg_autostart.h"
 
 using namespace kavo::host::linux_client;
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
         "save-settings", "load-settings", "reset-settings", "record-start", "export-system-info",
         "flight-save", "record-abort", "skin-folder", "skin-catalogue", "skins-open",
         "autostart-toggle", "remote-save", "scan-page", "sample-report",
-        "recording-folder", "capture", "font-guard", "helper-killed", "fonts", "user-entries"};
+        "recording-folder", "capture", "font-guard", "helper-killed", "fonts", "user-entries",
+        "user-rows"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
@@ -389,6 +391,34 @@ int main(int argc, char** argv) {
         }
         for (const auto& entry : kavo::providers::CollectDesktopApplicationEntries(user, {}))
             std::printf("application %s\n", entry.desktopId.c_str());
+        return 0;
+    }
+    // user-rows: the Startup page's autostart entries of the user's, then the Installed Apps
+    // page's AppImage rows from the user's applications, each with its size and whether it has
+    // a date.
+    if (command == "user-rows") {
+        bool complete = false;
+        for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
+                 {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
+            if (item.source == kavo::core::StartupSource::userXdgAutostart)
+                std::printf("autostart %s\n", item.entryName.c_str());
+        }
+        kavo::providers::InstalledAppCensusRoots roots =
+            kavo::providers::DefaultInstalledAppCensusRoots();
+        std::erase_if(roots.applicationsDirectories, [](const auto& folder) { return !folder.user; });
+        roots.flatpakInstallations.clear();
+        roots.dpkgStatusFile = roots.dpkgInfoDirectory = roots.snapMountDirectory =
+            roots.snapdSnapsDirectory = roots.snapdDesktopApplicationsDirectory = "/nonexistent";
+        kavo::providers::DpkgInventory dpkg;
+        const kavo::providers::InstalledAppCensusResult census =
+            kavo::providers::CollectInstalledApps({}, 0, dpkg, roots, {});
+        for (const kavo::core::InstalledAppSnapshot& app : census.apps) {
+            if (app.source != kavo::core::InstalledAppSource::linuxAppImage) continue;
+            const std::string size =
+                app.sizeBytes.value ? std::to_string(*app.sizeBytes.value) : std::string("-");
+            std::printf("appimage %s size=%s dated=%d\n", app.id.c_str(), size.c_str(),
+                        app.installedAtWallClockNs.value ? 1 : 0);
+        }
         return 0;
     }
     if (command == "font-scan" && argc == 3) {

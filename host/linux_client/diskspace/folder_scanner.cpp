@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "host/linux_client/diskspace/scan_root.h"
+#include "providers/held_path.h"
 #include "providers/owned_fd.h"
 
 namespace kavo::host::linux_client::diskspace {
@@ -412,7 +413,7 @@ void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atom
     walk.device = static_cast<std::uint64_t>(rootStatus.st_dev);
     if (!state.mounts.empty()) {
         walk.mountNames = FindMountPointsBelow(
-            state.mounts, root, HeldPath(rootHandle.get()).value_or(root), walk.device);
+            state.mounts, root, providers::HeldPath(rootHandle.get()).value_or(root), walk.device);
     }
     walk.rootHandle = std::move(rootHandle);
     walk.stack.push_back(ScanFolderFrame{});

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
 #include "host/linux_client/app/invoking_user.h"
 #include "providers/owned_fd.h"
@@ -85,15 +84,6 @@ int OpenFolderBelow(int base, std::string_view relative) {
         return -1;
     }
     return WalkWithoutLinks(base, path, kFlags, &baseStatus.st_dev);
-}
-
-std::optional<std::string> HeldPath(int fd) {
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink(link.c_str(), buffer, sizeof buffer);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer || buffer[0] != '/')
-        return std::nullopt;
-    return std::string(buffer, static_cast<std::size_t>(length));
 }
 
 bool IsScanRootFolder(const std::string& path, ScanRootLinks links) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +22,6 @@ int OpenScanRoot(const std::string& path, ScanRootLinks links);
 // The folder `relative` below the held folder `base`, opened for reading, reached without
 // following a link and without leaving base's file system; -1 with errno set.
 int OpenFolderBelow(int base, std::string_view relative);
-
-// The path the kernel gives a held descriptor; nullopt when /proc cannot tell.
-std::optional<std::string> HeldPath(int fd);
 
 // A folder, reached as OpenScanRoot reaches it.
 bool IsScanRootFolder(const std::string& path, ScanRootLinks links);

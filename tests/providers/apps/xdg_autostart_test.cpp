@@ -116,9 +116,9 @@ TEST(XdgAutostart, TryExecMissingFromPathDropsTheEntryUnlessPathIsUnset) {
     EXPECT_EQ(withPath.items.size(), 1u);
     EXPECT_NE(withPath.Find("present.desktop"), nullptr);
     EXPECT_EQ(RunAutostart(tree, {}).items.size(), 2u);
-    EXPECT_TRUE(TryExecSatisfied("", std::string("/nowhere")));
-    EXPECT_FALSE(TryExecSatisfied(std::string(4097, 'x'), std::nullopt));
-    EXPECT_FALSE(TryExecSatisfied((tree.path() / "bin/absent").string(), std::nullopt));
+    EXPECT_TRUE(TryExecSatisfied("", std::string("/nowhere"), false));
+    EXPECT_FALSE(TryExecSatisfied(std::string(4097, 'x'), std::nullopt, false));
+    EXPECT_FALSE(TryExecSatisfied((tree.path() / "bin/absent").string(), std::nullopt, false));
 }
 
 TEST(XdgAutostart, OnlyThe128FirstSystemFoldersAreScanned) {

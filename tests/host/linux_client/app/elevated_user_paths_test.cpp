@@ -168,5 +168,47 @@ TEST_F(ElevatedUserPathsTest, AnElevatedScanIsSavedWhereOnlyRootCanReadIt) {
               std::vector<std::string>{(data / "KAVO/Task Manager KAVO/DiskScans").string()});
 }
 
+// The user's entries name the user's links to files only root may reach: an AppImage row shows
+// no size and no date, a program whose link leads to one is no AppImage at all, and an autostart
+// entry whose TryExec names one is not listed. What the user may reach shows as before.
+TEST_F(ElevatedUserPathsTest, EntriesThatNameLinksToRootsFilesShowNothingOfThem) {
+    const fs::path secret = rootdir_ / (std::string(kSecret) + ".AppImage");
+    scratch_.Write(secret, std::string(100000, 'r'));
+    ::chmod(secret.c_str(), 0700);
+    UserLink(secret, "tool.AppImage");
+    UserLink(secret, "bin/hidden-tool");
+    const fs::path own = home_ / "own.AppImage";
+    const auto entry = [](const std::string& fields) {
+        return "[Desktop Entry]\nType=Application\nName=N\n" + fields + "\n";
+    };
+    ASSERT_EQ(test_support::RunUnprivileged([&] {
+                  std::error_code error;
+                  fs::create_directories(home_ / ".local/share/applications", error);
+                  fs::create_directories(home_ / ".config/autostart", error);
+                  const fs::path apps = home_ / ".local/share/applications";
+                  scratch_.Write(apps / "tool.desktop",
+                                 entry("Exec=" + (home_ / "tool.AppImage").string() + " %U"));
+                  scratch_.Write(apps / "hidden.desktop",
+                                 entry("Exec=" + (home_ / "bin/hidden-tool").string()));
+                  scratch_.Write(apps / "own.desktop", entry("Exec=" + own.string()));
+                  scratch_.Write(own, std::string(3000, 'u'));
+                  fs::permissions(own, fs::perms::owner_all, error);
+                  const fs::path autostart = home_ / ".config/autostart";
+                  scratch_.Write(autostart / "gated.desktop",
+                                 entry("Exec=true\nTryExec=" + secret.string()));
+                  scratch_.Write(autostart / "reach.desktop",
+                                 entry("Exec=true\nTryExec=" + own.string()));
+                  return error ? 1 : 0;
+              }),
+              0);
+    const auto run = RunElevated({QStringLiteral("user-rows")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(LinesAfter(run.out, "autostart "), std::vector<std::string>{"reach.desktop"});
+    EXPECT_EQ(LinesAfter(run.out, "appimage "),
+              (std::vector<std::string>{own.string() + " size=3000 dated=1",
+                                        (home_ / "tool.AppImage").string() + " size=- dated=0"}))
+        << run.out;
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

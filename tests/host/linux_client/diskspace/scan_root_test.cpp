@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "providers/held_path.h"
 #include "providers/owned_fd.h"
 #include "tests/support/scratch_dir.h"
 
@@ -104,7 +105,8 @@ TEST(ScanRoot, ReachesFoldersWithoutFollowingLinksWithAndWithoutOpenAt2) {
                 const providers::OwnedFd fd(OpenScanRoot(c.path.string(), c.links));
                 if (c.reaches.empty() ? (fd || errno != ELOOP) : !Holds(fd.get(), c.reaches))
                     return failed;
-                if (!c.reaches.empty() && HeldPath(fd.get()) != fs::canonical(c.reaches).string())
+                if (!c.reaches.empty() &&
+                    providers::HeldPath(fd.get()) != fs::canonical(c.reaches).string())
                     return 20 + failed;
             }
             const providers::OwnedFd base(OpenScanRoot(real.string(), ScanRootLinks::refuse));
