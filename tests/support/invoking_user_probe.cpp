@@ -45,6 +45,7 @@
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
 #include "host/linux_client/pages/startup/autostart_toggle.h"
+#include "host/linux_client/pages/startup/startup_details.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/popout/user_skins_folder.h"
@@ -393,15 +394,20 @@ int main(int argc, char** argv) {
             std::printf("application %s\n", entry.desktopId.c_str());
         return 0;
     }
-    // user-rows: the Startup page's autostart entries of the user's, then the Installed Apps
-    // page's AppImage rows from the user's applications, each with its size and whether it has
-    // a date.
+    // user-rows: the Startup page's autostart entries of the user's, each with what its details
+    // show of the program it starts, then the Installed Apps page's AppImage rows from the
+    // user's applications, each with its size and whether it has a date.
     if (command == "user-rows") {
         bool complete = false;
         for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
                  {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
-            if (item.source == kavo::core::StartupSource::userXdgAutostart)
-                std::printf("autostart %s\n", item.entryName.c_str());
+            if (item.source != kavo::core::StartupSource::userXdgAutostart) continue;
+            const std::optional<QString> program =
+                ResolveStartupProgram(QString::fromStdString(item.command), true);
+            const ExecutableFileInfo info =
+                program ? DescribeExecutableFile(*program, true) : ExecutableFileInfo{};
+            std::printf("autostart %s program=%d size=%s\n", item.entryName.c_str(),
+                        program ? 1 : 0, info.present ? info.size.toUtf8().constData() : "-");
         }
         kavo::providers::InstalledAppCensusRoots roots =
             kavo::providers::DefaultInstalledAppCensusRoots();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -169,8 +170,9 @@ TEST_F(ElevatedUserPathsTest, AnElevatedScanIsSavedWhereOnlyRootCanReadIt) {
 }
 
 // The user's entries name the user's links to files only root may reach: an AppImage row shows
-// no size and no date, a program whose link leads to one is no AppImage at all, and an autostart
-// entry whose TryExec names one is not listed. What the user may reach shows as before.
+// no size and no date, a program whose link leads to one is no AppImage at all, an autostart
+// entry whose TryExec names one is not listed, and the Startup details find no program behind
+// one. What the user may reach shows as before.
 TEST_F(ElevatedUserPathsTest, EntriesThatNameLinksToRootsFilesShowNothingOfThem) {
     const fs::path secret = rootdir_ / (std::string(kSecret) + ".AppImage");
     scratch_.Write(secret, std::string(100000, 'r'));
@@ -197,13 +199,19 @@ TEST_F(ElevatedUserPathsTest, EntriesThatNameLinksToRootsFilesShowNothingOfThem)
                   scratch_.Write(autostart / "gated.desktop",
                                  entry("Exec=true\nTryExec=" + secret.string()));
                   scratch_.Write(autostart / "reach.desktop",
-                                 entry("Exec=true\nTryExec=" + own.string()));
+                                 entry("Exec=" + own.string() + "\nTryExec=" + own.string()));
+                  scratch_.Write(autostart / "linked.desktop",
+                                 entry("Exec=" + (home_ / "bin/hidden-tool").string()));
                   return error ? 1 : 0;
               }),
               0);
     const auto run = RunElevated({QStringLiteral("user-rows")});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(LinesAfter(run.out, "autostart "), std::vector<std::string>{"reach.desktop"});
+    std::vector<std::string> autostart = LinesAfter(run.out, "autostart ");
+    std::sort(autostart.begin(), autostart.end());
+    EXPECT_EQ(autostart, (std::vector<std::string>{"linked.desktop program=0 size=-",
+                                                   "reach.desktop program=1 size=2.9 KB"}))
+        << run.out;
     EXPECT_EQ(LinesAfter(run.out, "appimage "),
               (std::vector<std::string>{own.string() + " size=3000 dated=1",
                                         (home_ / "tool.AppImage").string() + " size=- dated=0"}))
