@@ -5,6 +5,7 @@
 
 #include "providers/apps/census_files.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/storage/mount_table.h"
 
 namespace kavo::providers {
 
@@ -33,6 +34,15 @@ bool SharesName(const std::vector<std::string>& names, const std::vector<std::st
         }
     }
     return false;
+}
+
+// The user's autostart folder, and in an elevated run any other in the user's home, is listed
+// and read through the desktop user's file access.
+bool ReadsAsUser(const AutostartScan& scan, const std::filesystem::path& directory,
+                 core::StartupSource source) {
+    return source == core::StartupSource::userXdgAutostart ||
+           (scan.desktopUserHome &&
+            IsPathWithin(directory.lexically_normal().native(), *scan.desktopUserHome));
 }
 
 AutostartEntryFields ParseAutostartFile(std::string_view text) {
@@ -95,6 +105,8 @@ std::vector<core::StartupItemSnapshot> CollectXdgAutostartItems(
     scan.stop = stop;
     scan.deadline = deadline;
     scan.searchPath = environment("PATH");
+    if (InstalledDesktopUserFileAccess() != nullptr)
+        scan.desktopUserHome = NonEmptyVariable(environment, "HOME");
     if (auto desktops = environment("XDG_CURRENT_DESKTOP")) {
         ForEachColonPiece(*desktops, [&](std::string_view piece) {
             const std::string_view name = TrimAsciiWhitespace(piece);
@@ -124,7 +136,7 @@ std::vector<core::StartupItemSnapshot> CollectXdgAutostartItems(
         if (limitReached()) {
             break;
         }
-        if (directory.source == core::StartupSource::userXdgAutostart) {
+        if (ReadsAsUser(scan, directory.path, directory.source)) {
             // The user's own folder: listed and read through the desktop user's file access.
             const auto names = ListUserFolder(directory.path, kMaxAutostartExaminedEntries);
             for (const std::string& name : names.value_or(std::vector<std::string>{})) {
@@ -178,9 +190,9 @@ bool ReadAutostartEntry(const std::filesystem::path& file, const std::filesystem
     if (!scan.seenFileNames.insert(fileName).second) {
         return true;  // an earlier folder's file of this name decides
     }
-    const BoundedFileContent read = source == core::StartupSource::userXdgAutostart
-                                        ? ReadUserFileBounded(file, kAutostartFileLimit)
-                                        : ReadRegularFileBounded(file, kAutostartFileLimit);
+    const bool asUser = ReadsAsUser(scan, directory, source);
+    const BoundedFileContent read = asUser ? ReadUserFileBounded(file, kAutostartFileLimit)
+                                           : ReadRegularFileBounded(file, kAutostartFileLimit);
     if (scan.CutShort()) {
         return false;
     }
@@ -199,8 +211,7 @@ bool ReadAutostartEntry(const std::filesystem::path& file, const std::filesystem
             return true;
         }
     }
-    if (!TryExecSatisfied(fields.tryExec, scan.searchPath,
-                          source == core::StartupSource::userXdgAutostart)) {
+    if (!TryExecSatisfied(fields.tryExec, scan.searchPath, asUser)) {
         return true;
     }
 

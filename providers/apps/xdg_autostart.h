@@ -39,6 +39,10 @@ struct AutostartScan {
     std::stop_token stop;
     std::chrono::steady_clock::time_point deadline;
     std::optional<std::string> searchPath;  // PATH, for TryExec
+    // In an elevated run (with a desktop user's file access installed), the user's home: a
+    // system folder there (XDG_CONFIG_DIRS handed over from the user's session) is read as the
+    // user's own.
+    std::optional<std::string> desktopUserHome;
     std::unordered_set<std::string> seenFileNames;
     std::vector<core::StartupItemSnapshot> items;
     std::uint64_t examinedEntries = 0;
