@@ -185,9 +185,11 @@ void AddScanOmission(DiskScanUpdate& update, std::string_view path, std::string_
     update.omissions.push_back(std::move(line));
 }
 
-void RecordUnreadableFolder(DiskScanState& state, const std::string& path, int error) {
+// `reason`, when given, says why in place of the error's own text.
+void RecordUnreadableFolder(DiskScanState& state, const std::string& path, int error,
+                            const char* reason = nullptr) {
     DiskScanUpdate& running = state.running;
-    AddScanOmission(running, path, ScanErrorText(error));
+    AddScanOmission(running, path, reason != nullptr ? std::string(reason) : ScanErrorText(error));
     ++running.unreadableFolders;
     if (IsPermissionError(error)) running.permissionDenied = true;
     if (running.unreadableFolderPaths.size() < kMaxUnreadablePaths) {
@@ -384,15 +386,8 @@ bool WaitWhilePaused(DiskScanState& state, const std::atomic<bool>* pauseFlag,
 
 // A root that cannot be reached. One reached through a link the run does not follow says so.
 void RecordUnreachableRoot(DiskScanState& state, const std::string& root, int error) {
-    if (error != ELOOP || state.rootLinks != ScanRootLinks::refuse) {
-        RecordUnreadableFolder(state, root, error);
-        return;
-    }
-    DiskScanUpdate& running = state.running;
-    AddScanOmission(running, root, kLinkedRootReason);
-    ++running.unreadableFolders;
-    if (running.unreadableFolderPaths.size() < kMaxUnreadablePaths)
-        running.unreadableFolderPaths.push_back(root);
+    const bool refusedLink = error == ELOOP && state.rootLinks == ScanRootLinks::refuse;
+    RecordUnreadableFolder(state, root, error, refusedLink ? kLinkedRootReason : nullptr);
 }
 
 void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atomic<bool>* pauseFlag,
