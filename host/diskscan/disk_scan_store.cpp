@@ -137,9 +137,6 @@ std::optional<std::string> SaveDiskScan(const DiskScanStore& store,
                                         const DiskScanSnapshot& snapshot) {
     if (store.folder.empty()) return kSaveNoFolderText;
     if (!IsDiskScanId(snapshot.id)) return kSaveBadIdText;
-    if (store.refuseFolder) {
-        if (std::optional<std::string> refused = store.refuseFolder(store.folder)) return refused;
-    }
     if (!store.listFiles(store.folder, kDiskScanFolderEntryLimit)) return kSaveTooManyEntriesText;
     const std::string text = SerializeDiskScanSnapshot(snapshot);
     if (text.size() > kDiskScanSnapshotByteLimit) return kSaveTooLargeText;

@@ -42,17 +42,12 @@ struct DiskScanStore {
     using RemoveFileFunction = bool (*)(const std::filesystem::path&);
     using ListFilesFunction = std::optional<std::vector<std::filesystem::path>> (*)(
         const std::filesystem::path&, std::uint64_t maxEntries);
-    // Why the folder may not be used, in words naming it; nullopt when it may (or is missing).
-    using RefuseFolderFunction =
-        std::optional<std::string> (*)(const std::filesystem::path& folder);
 
     std::filesystem::path folder;  // empty when the platform gives no data location
     ReadFileFunction readFile = &core::ReadWholeFile;
     WriteFileFunction writeFile = &WriteFileAtomicallyDefault;
     RemoveFileFunction removeFile = &core::RemoveFileIfPresent;
     ListFilesFunction listFiles = &ListScanFolderFiles;
-    // Asked before a save touches anything, so a refusal reaches the user as its own reason.
-    RefuseFolderFunction refuseFolder = nullptr;
 
     // Makes the folder (kDiskScanFolderMode) when missing and writes the document
     // (kDiskScanFileMode).
@@ -78,7 +73,7 @@ void WriteDiskScanSummaryFile(const DiskScanStore& store, const DiskScanSummary&
 DiskScanHistoryListing ListDiskScanHistory(const DiskScanStore& store);
 
 // Saves both documents and keeps the newest 20 saved scans; the error text on failure: one of
-// the sentences above, or the store's refusal of its folder.
+// the sentences above.
 std::optional<std::string> SaveDiskScan(const DiskScanStore& store,
                                         const DiskScanSnapshot& snapshot);
 

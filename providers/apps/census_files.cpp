@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <limits>
 
+#include "providers/held_path.h"
+#include "providers/owned_fd.h"
+
 namespace kavo::providers {
 
 namespace {
@@ -27,6 +30,22 @@ std::optional<DesktopUserFileAccess>& UserFileAccess() {
 
 // Reads the opened `fd` (and closes it) as ReadRegularFileBoundedAt reads what it opened.
 BoundedFileContent ReadOpenedRegularFileBounded(int fd, std::uint64_t limit);
+
+// A time stat gave in ns since the Unix epoch: 0 before it, 2^64-1 when it does not fit.
+std::uint64_t WallClockNs(const timespec& time) {
+    if (time.tv_sec < 0) {
+        return 0;
+    }
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    constexpr std::uint64_t kNsPerSecond = 1000000000ULL;
+    const auto seconds = static_cast<std::uint64_t>(time.tv_sec);
+    const std::uint64_t nanos = time.tv_nsec < 0 ? 0 : static_cast<std::uint64_t>(time.tv_nsec);
+    if (seconds > kMax / kNsPerSecond) {
+        return kMax;
+    }
+    const std::uint64_t product = seconds * kNsPerSecond;
+    return nanos > kMax - product ? kMax : product + nanos;
+}
 
 }  // namespace
 
@@ -56,6 +75,24 @@ int OpenUserFolder(const std::filesystem::path& folder) {
     if (const DesktopUserFileAccess* access = InstalledDesktopUserFileAccess())
         return access->openFolder(folder);
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+}
+
+std::optional<UserPathLook> LookAtUserPath(const std::filesystem::path& path, UserPathKind kind) {
+    int fd = -1;
+    if (const DesktopUserFileAccess* access = InstalledDesktopUserFileAccess()) {
+        fd = kind == UserPathKind::file ? access->openFile(path) : access->openFolder(path);
+    } else {
+        fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    }
+    const OwnedFd held(fd);
+    struct stat status {};
+    if (!held || ::fstat(held.get(), &status) != 0) return std::nullopt;
+    UserPathLook look;
+    look.canonical = HeldPath(held.get()).value_or(std::string());
+    look.mode = status.st_mode;
+    look.size = status.st_size > 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+    look.modifiedNs = WallClockNs(status.st_mtim);
+    return look;
 }
 
 std::optional<std::vector<std::string>> ListUserFolder(const std::filesystem::path& folder,
@@ -198,19 +235,10 @@ std::int32_t ReadListedRegularFileBoundedAt(int directoryFd, const char* name, s
 
 std::uint64_t FileModifiedWallClockNs(const std::filesystem::path& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || status.st_mtim.tv_sec < 0) {
+    if (::stat(path.c_str(), &status) != 0) {
         return 0;
     }
-    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-    constexpr std::uint64_t kNsPerSecond = 1000000000ULL;
-    const auto seconds = static_cast<std::uint64_t>(status.st_mtim.tv_sec);
-    const std::uint64_t nanos =
-        status.st_mtim.tv_nsec < 0 ? 0 : static_cast<std::uint64_t>(status.st_mtim.tv_nsec);
-    if (seconds > kMax / kNsPerSecond) {
-        return kMax;
-    }
-    const std::uint64_t product = seconds * kNsPerSecond;
-    return nanos > kMax - product ? kMax : product + nanos;
+    return WallClockNs(status.st_mtim);
 }
 
 bool PathStartsWith(const std::filesystem::path& path, const std::filesystem::path& prefix) {
@@ -244,6 +272,12 @@ bool IsExecutableRegularFile(const std::filesystem::path& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
            ::access(path.c_str(), X_OK) == 0;
+}
+
+bool IsExecutableUserFile(const std::filesystem::path& path) {
+    if (InstalledDesktopUserFileAccess() == nullptr) return IsExecutableRegularFile(path);
+    const std::optional<UserPathLook> look = LookAtUserPath(path, UserPathKind::file);
+    return look && S_ISREG(look->mode) && (look->mode & 0111) != 0;
 }
 
 std::optional<std::filesystem::path> FindProgramOnSearchPath(std::string_view name,

@@ -23,8 +23,7 @@ struct BoundedFileContent {
 // EOVERFLOW.
 BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std::uint64_t limit);
 // The same for `name` relative to an open folder, which spares walks a path lookup per file.
-BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name,
-                                            std::uint64_t limit);
+BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name, std::uint64_t limit);
 
 // For walks whose folder listing already called `name` a regular file: a file that fits one
 // read into `buffer` (reused from call to call) costs open, read and close, no fstat; an empty
@@ -60,6 +59,21 @@ int OpenUserFolder(const std::filesystem::path& folder);
 std::optional<std::vector<std::string>> ListUserFolder(const std::filesystem::path& folder,
                                                        std::size_t limit);
 
+// What a look at a path of the desktop user's shows, links followed.
+struct UserPathLook {
+    std::filesystem::path canonical;  // where the links lead; empty when it cannot be told
+    std::uint32_t mode = 0;           // st_mode
+    std::uint64_t size = 0;
+    std::uint64_t modifiedNs = 0;  // as FileModifiedWallClockNs gives it
+};
+enum class UserPathKind { file, folder };
+// Looks at a path that a desktop user's entry names or that lies in the user's own folders
+// (stat and canonical in one), through one descriptor: with the installed access the user-side
+// helper opens it with the user's rights (a file then only when it is a regular one), so a link
+// to what only root may reach shows nothing; without one it is held here without being opened
+// for reading. nullopt when it cannot be reached.
+std::optional<UserPathLook> LookAtUserPath(const std::filesystem::path& path, UserPathKind kind);
+
 // Modification time in ns since the Unix epoch, links followed; 0 when it cannot be told,
 // 2^64-1 when it does not fit.
 std::uint64_t FileModifiedWallClockNs(const std::filesystem::path& path);
@@ -72,6 +86,9 @@ std::string_view TrimSpaceTabCrLfView(std::string_view text) noexcept;
 
 // A regular file (links followed) that this process may execute.
 bool IsExecutableRegularFile(const std::filesystem::path& path);
+// The same for a path a desktop user's entry names, looked at as LookAtUserPath looks: through
+// the installed access a regular file with an execute bit, as this process (root) may run it.
+bool IsExecutableUserFile(const std::filesystem::path& path);
 
 // At most this many non-empty PATH elements are tried for one program name.
 inline constexpr int kMaxSearchPathElements = 256;

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "providers/apps/census_files.h"
+#include "providers/storage/mount_table.h"
+
 namespace kavo::providers {
 
 InstalledAppCensusRoots DefaultInstalledAppCensusRoots(const EnvironmentLookup& environment) {
@@ -25,6 +28,11 @@ InstalledAppCensusRoots DefaultInstalledAppCensusRoots(const EnvironmentLookup& 
         roots.applicationsDirectories.push_back({*dataHome / "applications", true});
     }
 
+    // An elevated run may have been handed the user's XDG_DATA_DIRS (sudo -E), whose folders in
+    // the user's home (the user's Flatpak exports) are the user's own: read as the user's.
+    const std::optional<std::string> home = InstalledDesktopUserFileAccess() != nullptr
+                                                ? NonEmptyVariable(environment, "HOME")
+                                                : std::nullopt;
     const std::string dataDirs =
         NonEmptyVariable(environment, "XDG_DATA_DIRS").value_or("/usr/local/share:/usr/share");
     std::string_view rest(dataDirs);
@@ -33,8 +41,9 @@ InstalledAppCensusRoots DefaultInstalledAppCensusRoots(const EnvironmentLookup& 
         const std::string_view piece = rest.substr(0, colon);
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         if (!piece.empty()) {
-            roots.applicationsDirectories.push_back(
-                {std::filesystem::path(piece) / "applications", false});
+            const std::filesystem::path folder = std::filesystem::path(piece) / "applications";
+            const bool users = home && IsPathWithin(folder.lexically_normal().native(), *home);
+            roots.applicationsDirectories.push_back({folder, users});
         }
     }
     roots.programSearchPath = environment("PATH").value_or(std::string());

@@ -16,7 +16,9 @@ struct FlatpakInstallationRoot {
 
 struct ApplicationsDirectory {
     std::filesystem::path directory;
-    bool user = false;  // under the user's data home rather than from XDG_DATA_DIRS
+    // Under the user's data home rather than from XDG_DATA_DIRS, or, in an elevated run (with a
+    // desktop user's file access installed), from XDG_DATA_DIRS but in the user's home.
+    bool user = false;
 };
 
 // Where the installed-applications census looks. Built once from the environment; later

@@ -11,7 +11,14 @@ namespace kavo::providers {
 
 namespace {
 
-std::optional<std::filesystem::path> Canonical(const std::filesystem::path& path) {
+// A desktop user's own entry names its paths: they are resolved with the user's rights, through
+// the installed access, never by this process looking along the way.
+std::optional<std::filesystem::path> Canonical(const std::filesystem::path& path, bool userEntry) {
+    if (userEntry) {
+        std::optional<UserPathLook> look = LookAtUserPath(path, UserPathKind::file);
+        if (!look || look->canonical.empty()) return std::nullopt;
+        return std::move(look->canonical);
+    }
     std::error_code error;
     std::filesystem::path canonical = std::filesystem::canonical(path, error);
     if (error) {
@@ -68,7 +75,7 @@ std::optional<std::string> DesktopExecProgram(std::string_view exec) {
 }
 
 std::optional<std::string> AppImagePathForProgram(const std::string& program,
-                                                  std::string_view searchPath) {
+                                                  std::string_view searchPath, bool userEntry) {
     if (EndsWithAppImage(program)) {
         return program;
     }
@@ -86,7 +93,7 @@ std::optional<std::string> AppImagePathForProgram(const std::string& program,
     if (!located) {
         return std::nullopt;
     }
-    const auto canonical = Canonical(*located);
+    const auto canonical = Canonical(*located, userEntry);
     if (!canonical || !EndsWithAppImage(canonical->native())) {
         return std::nullopt;
     }
@@ -119,6 +126,14 @@ core::InstalledAppSnapshot MakeAppImageRow(const DesktopApplicationEntry& entry,
                                            const core::ValueProvenance& provenance) {
     core::InstalledAppSnapshot row =
         MakeDesktopEntryRow(core::InstalledAppSource::linuxAppImage, path, entry, provenance);
+    if (entry.user) {
+        if (const std::optional<UserPathLook> look = LookAtUserPath(path, UserPathKind::file)) {
+            if (look->modifiedNs != 0)
+                SetCountFigure(row.installedAtWallClockNs, look->modifiedNs, provenance);
+            SetCountFigure(row.sizeBytes, look->size, provenance);
+        }
+        return row;
+    }
     if (const std::uint64_t stamp = FileModifiedWallClockNs(path); stamp != 0) {
         SetCountFigure(row.installedAtWallClockNs, stamp, provenance);
     }
@@ -132,7 +147,7 @@ core::InstalledAppSnapshot MakeAppImageRow(const DesktopApplicationEntry& entry,
 void ClassifyDesktopEntry(InstalledAppRowSet& rows, const DesktopApplicationEntry& entry,
                           const DesktopEntryAttributionContext& context,
                           const core::ValueProvenance& provenance) {
-    const std::optional<std::filesystem::path> canonical = Canonical(entry.path);
+    const std::optional<std::filesystem::path> canonical = Canonical(entry.path, entry.user);
 
     if (context.dpkgInventory != nullptr) {
         if (AttachToDpkg(rows, entry.path, entry, *context.dpkgInventory, provenance) ||
@@ -161,7 +176,7 @@ void ClassifyDesktopEntry(InstalledAppRowSet& rows, const DesktopApplicationEntr
 
     std::optional<std::string> appImage;
     if (const auto program = DesktopExecProgram(entry.exec)) {
-        appImage = AppImagePathForProgram(*program, context.programSearchPath);
+        appImage = AppImagePathForProgram(*program, context.programSearchPath, entry.user);
     }
     if (appImage) {
         rows.Add(MakeAppImageRow(entry, *appImage, provenance));

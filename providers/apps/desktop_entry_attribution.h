@@ -40,10 +40,13 @@ std::optional<std::string> DesktopExecProgram(std::string_view exec);
 // A name ending in ".AppImage", in any case.
 bool EndsWithAppImage(std::string_view text);
 
-// The AppImage file the program names, or nothing.
+// The AppImage file the program names, or nothing. The program of a desktop user's own entry
+// (`userEntry`) is resolved as LookAtUserPath looks.
 std::optional<std::string> AppImagePathForProgram(const std::string& program,
-                                                  std::string_view searchPath);
+                                                  std::string_view searchPath, bool userEntry);
 
+// The AppImage's row; its size and date come from a look at the file, as LookAtUserPath looks
+// for a desktop user's own entry, so a link to what only root may read shows neither.
 core::InstalledAppSnapshot MakeAppImageRow(const DesktopApplicationEntry& entry,
                                            const std::string& path,
                                            const core::ValueProvenance& provenance);

@@ -18,12 +18,15 @@ std::vector<FlatpakApp> ReadFlatpakApps(const std::vector<FlatpakInstallationRoo
     std::vector<FlatpakApp> apps;
     for (const FlatpakInstallationRoot& installation : installations) {
         std::error_code error;
-        const std::filesystem::path root = std::filesystem::canonical(installation.root, error);
-        if (error) {
-            continue;
-        }
         if (installation.scope == core::InstallScope::user) {
-            // The user's own installation: listed and read through the user's file access.
+            // The user's own installation: resolved, listed and read through the user's file
+            // access.
+            const std::optional<UserPathLook> look =
+                LookAtUserPath(installation.root, UserPathKind::folder);
+            if (!look || look->canonical.empty()) {
+                continue;
+            }
+            const std::filesystem::path& root = look->canonical;
             const auto names = ListUserFolder(root / "app", kMaxFlatpakEntriesPerInstallation);
             for (const std::string& name : names.value_or(std::vector<std::string>{})) {
                 if (stop.stop_requested()) {
@@ -33,6 +36,10 @@ std::vector<FlatpakApp> ReadFlatpakApps(const std::vector<FlatpakInstallationRoo
                     apps.push_back(std::move(*app));
                 }
             }
+            continue;
+        }
+        const std::filesystem::path root = std::filesystem::canonical(installation.root, error);
+        if (error) {
             continue;
         }
         std::filesystem::directory_iterator it(
@@ -61,15 +68,27 @@ std::vector<FlatpakApp> ReadFlatpakApps(const std::vector<FlatpakInstallationRoo
 std::optional<FlatpakApp> ReadFlatpakApp(const std::filesystem::path& appDirectory,
                                          core::InstallScope scope,
                                          const std::filesystem::path& canonicalRoot) {
-    std::error_code error;
-    const std::filesystem::path active =
-        std::filesystem::canonical(appDirectory / "current" / "active", error);
-    if (error) {
-        return std::nullopt;
+    std::filesystem::path active;
+    std::uint64_t stamp = 0;
+    BoundedFileContent metadata;
+    if (scope == core::InstallScope::user) {
+        std::optional<UserPathLook> look =
+            LookAtUserPath(appDirectory / "current" / "active", UserPathKind::folder);
+        if (!look || look->canonical.empty()) {
+            return std::nullopt;
+        }
+        active = std::move(look->canonical);
+        stamp = look->modifiedNs;
+        metadata = ReadUserFileBounded(active / "metadata", kMetadataLimit);
+    } else {
+        std::error_code error;
+        active = std::filesystem::canonical(appDirectory / "current" / "active", error);
+        if (error) {
+            return std::nullopt;
+        }
+        stamp = FileModifiedWallClockNs(active);
+        metadata = ReadRegularFileBounded(active / "metadata", kMetadataLimit);
     }
-    const BoundedFileContent metadata =
-        scope == core::InstallScope::user ? ReadUserFileBounded(active / "metadata", kMetadataLimit)
-                                          : ReadRegularFileBounded(active / "metadata", kMetadataLimit);
     if (!metadata.complete) {
         return std::nullopt;
     }
@@ -77,7 +96,7 @@ std::optional<FlatpakApp> ReadFlatpakApp(const std::filesystem::path& appDirecto
     app.id = appDirectory.filename().string();
     app.scope = scope;
     app.installationRoot = canonicalRoot;
-    app.deploymentStamp = FileModifiedWallClockNs(active);
+    app.deploymentStamp = stamp;
     app.branch = active.parent_path().filename().string();
     app.version = ReadFlatpakMetadataVersion(metadata.content);
     return app;

@@ -5,6 +5,7 @@
 
 #include "providers/apps/census_files.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/storage/mount_table.h"
 
 namespace kavo::providers {
 
@@ -33,6 +34,15 @@ bool SharesName(const std::vector<std::string>& names, const std::vector<std::st
         }
     }
     return false;
+}
+
+// The user's autostart folder, and in an elevated run any other in the user's home, is listed
+// and read through the desktop user's file access.
+bool ReadsAsUser(const AutostartScan& scan, const std::filesystem::path& directory,
+                 core::StartupSource source) {
+    return source == core::StartupSource::userXdgAutostart ||
+           (scan.desktopUserHome &&
+            IsPathWithin(directory.lexically_normal().native(), *scan.desktopUserHome));
 }
 
 AutostartEntryFields ParseAutostartFile(std::string_view text) {
@@ -95,6 +105,8 @@ std::vector<core::StartupItemSnapshot> CollectXdgAutostartItems(
     scan.stop = stop;
     scan.deadline = deadline;
     scan.searchPath = environment("PATH");
+    if (InstalledDesktopUserFileAccess() != nullptr)
+        scan.desktopUserHome = NonEmptyVariable(environment, "HOME");
     if (auto desktops = environment("XDG_CURRENT_DESKTOP")) {
         ForEachColonPiece(*desktops, [&](std::string_view piece) {
             const std::string_view name = TrimAsciiWhitespace(piece);
@@ -124,7 +136,7 @@ std::vector<core::StartupItemSnapshot> CollectXdgAutostartItems(
         if (limitReached()) {
             break;
         }
-        if (directory.source == core::StartupSource::userXdgAutostart) {
+        if (ReadsAsUser(scan, directory.path, directory.source)) {
             // The user's own folder: listed and read through the desktop user's file access.
             const auto names = ListUserFolder(directory.path, kMaxAutostartExaminedEntries);
             for (const std::string& name : names.value_or(std::vector<std::string>{})) {
@@ -132,9 +144,8 @@ std::vector<core::StartupItemSnapshot> CollectXdgAutostartItems(
                     break;
                 }
                 ++scan.examinedEntries;
-                if (scan.CutShort() ||
-                    !ReadAutostartEntry(directory.path / name, directory.path, directory.source,
-                                        scan)) {
+                if (scan.CutShort() || !ReadAutostartEntry(directory.path / name, directory.path,
+                                                           directory.source, scan)) {
                     return std::move(scan.items);
                 }
             }
@@ -179,9 +190,9 @@ bool ReadAutostartEntry(const std::filesystem::path& file, const std::filesystem
     if (!scan.seenFileNames.insert(fileName).second) {
         return true;  // an earlier folder's file of this name decides
     }
-    const BoundedFileContent read = source == core::StartupSource::userXdgAutostart
-                                        ? ReadUserFileBounded(file, kAutostartFileLimit)
-                                        : ReadRegularFileBounded(file, kAutostartFileLimit);
+    const bool asUser = ReadsAsUser(scan, directory, source);
+    const BoundedFileContent read = asUser ? ReadUserFileBounded(file, kAutostartFileLimit)
+                                           : ReadRegularFileBounded(file, kAutostartFileLimit);
     if (scan.CutShort()) {
         return false;
     }
@@ -200,7 +211,7 @@ bool ReadAutostartEntry(const std::filesystem::path& file, const std::filesystem
             return true;
         }
     }
-    if (!TryExecSatisfied(fields.tryExec, scan.searchPath)) {
+    if (!TryExecSatisfied(fields.tryExec, scan.searchPath, asUser)) {
         return true;
     }
 
@@ -270,7 +281,8 @@ std::vector<std::string> SplitDesktopEntryList(std::string_view value) {
     return items;
 }
 
-bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& searchPath) {
+bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& searchPath,
+                      bool userEntry) {
     if (value.empty()) {
         return true;
     }
@@ -278,7 +290,8 @@ bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& 
         return false;
     }
     if (value.find('/') != std::string_view::npos) {
-        return IsExecutableRegularFile(std::filesystem::path(value));
+        const std::filesystem::path program(value);
+        return userEntry ? IsExecutableUserFile(program) : IsExecutableRegularFile(program);
     }
     if (!searchPath || searchPath->empty()) {
         return true;

@@ -39,6 +39,10 @@ struct AutostartScan {
     std::stop_token stop;
     std::chrono::steady_clock::time_point deadline;
     std::optional<std::string> searchPath;  // PATH, for TryExec
+    // In an elevated run (with a desktop user's file access installed), the user's home: a
+    // system folder there (XDG_CONFIG_DIRS handed over from the user's session) is read as the
+    // user's own.
+    std::optional<std::string> desktopUserHome;
     std::unordered_set<std::string> seenFileNames;
     std::vector<core::StartupItemSnapshot> items;
     std::uint64_t examinedEntries = 0;
@@ -73,7 +77,9 @@ void ApplyAutostartKey(std::string_view key, std::string_view value, AutostartEn
 // A ";"-separated desktop-entry list; "\;" is a literal semicolon, empty items are dropped.
 std::vector<std::string> SplitDesktopEntryList(std::string_view value);
 
-// Whether the program that TryExec names is there; `searchPath` is PATH (unset: satisfied).
-bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& searchPath);
+// Whether the program that TryExec names is there; `searchPath` is PATH (unset: satisfied). A
+// path in the desktop user's own entry (`userEntry`) is looked at as LookAtUserPath looks.
+bool TryExecSatisfied(std::string_view value, const std::optional<std::string>& searchPath,
+                      bool userEntry);
 
 }  // namespace kavo::providers

@@ -33,7 +33,6 @@
 #include <set>
 #include <string>
 
-#include "host/diskscan/disk_scan_store.h"
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/elevated_library_homes.h"
@@ -46,8 +45,11 @@
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/diskspace/disk_scan_history_client.h"
+#include "host/linux_client/diskspace/disk_space_history_widget.h"
+#include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
 #include "host/linux_client/pages/startup/autostart_toggle.h"
+#include "host/linux_client/pages/startup/startup_details.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/popout/user_skins_folder.h"
@@ -57,6 +59,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/apps/census_roots.h"
 #include "providers/apps/desktop_entry_census.h"
+#include "providers/apps/installed_apps_census.h"
 #include "providers/apps/xdg_autostart.h"
 
 using namespace kavo::host::linux_client;
@@ -70,18 +73,6 @@ void UseProgramNames() {
 
 void PrintOutcome(const char* what, const UserFileOutcome& outcome) {
     std::printf("%s=%d %s\n", what, outcome.ok ? 1 : 0, outcome.message.c_str());
-}
-
-// Scan number n, finished at n seconds: the lower the number, the older the scan.
-kavo::host::diskscan::DiskScanSnapshot ScanNumber(int n) {
-    char id[40];
-    std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", n, n);
-    kavo::host::diskscan::DiskScanSnapshot snapshot;
-    snapshot.id = id;
-    snapshot.rootPath = "/home";
-    snapshot.started = n;
-    snapshot.finished = n;
-    return snapshot;
 }
 
 void PrintVariable(const char* name) {
@@ -99,28 +90,12 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     // The writers run as the program runs them: with the user-side helper started and the
     // process in root's world.
-    static const std::set<std::string> kWriters{"window-stopped-helper",
-                                                "save-settings",
-                                                "load-settings",
-                                                "reset-settings",
-                                                "record-start",
-                                                "export-system-info",
-                                                "flight-save",
-                                                "record-abort",
-                                                "skin-folder",
-                                                "skin-catalogue",
-                                                "skins-open",
-                                                "autostart-toggle",
-                                                "remote-save",
-                                                "scan-save",
-                                                "scan-clear",
-                                                "sample-report",
-                                                "recording-folder",
-                                                "capture",
-                                                "font-guard",
-                                                "helper-killed",
-                                                "fonts",
-                                                "user-entries"};
+    static const std::set<std::string> kWriters{
+        "window-stopped-helper", "save-settings", "load-settings", "reset-settings",
+        "record-start", "export-system-info", "flight-save", "record-abort", "skin-folder",
+        "skin-catalogue", "skins-open", "autostart-toggle", "remote-save", "scan-page",
+        "sample-report", "recording-folder", "capture", "font-guard", "helper-killed", "fonts",
+        "user-entries", "user-rows"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
@@ -300,26 +275,37 @@ int main(int argc, char** argv) {
         std::printf("saved=%d\n", LinuxRemoteStore(folder, owner).Save("{}") ? 1 : 0);
         return 0;
     }
-    // scan-save <first> <last>: saves scans numbered first to last in the history folder.
-    if (command == "scan-save" && argc == 4) {
+    // scan-page <folder>...: the Disk Space page scans each folder as --scan= does and prints
+    // its status line and skipped-items note; then, once the last folder's scan is listed, the
+    // saved scans the page lists and the folder they are kept in.
+    if (command == "scan-page" && argc >= 3) {
         UseProgramNames();
-        const kavo::host::diskscan::DiskScanStore store = ScanHistoryStore(ScanHistoryFolder());
-        for (int n = std::atoi(argv[2]); n <= std::atoi(argv[3]); ++n) {
-            const std::optional<std::string> error = SaveDiskScan(store, ScanNumber(n));
-            if (error) {
-                std::printf("saved=0 %s\n", error->c_str());
-                return 0;
-            }
+        QApplication application(argc, argv);
+        std::unique_ptr<QWidget> page(CreateDiskSpacePage(nullptr));
+        for (int i = 2; i < argc; ++i) {
+            RunDiskSpaceScanInline(page.get(), QString::fromLocal8Bit(argv[i]));
+            std::printf("status %s\n", DiskSpacePageStatusText(page.get()).toUtf8().constData());
+            const auto* note =
+                page->findChild<QLabel*>(QStringLiteral("DiskSpaceScanOmissionsNote"));
+            if (note != nullptr && note->isVisibleTo(page.get()))
+                std::printf("note %s\n", note->text().toUtf8().constData());
         }
-        std::printf("saved=1\n");
-        return 0;
-    }
-    // scan-clear <n>: removes saved scan number n.
-    if (command == "scan-clear" && argc == 3) {
-        UseProgramNames();
-        const bool removed = RemoveDiskScan(ScanHistoryStore(ScanHistoryFolder()),
-                                            ScanNumber(std::atoi(argv[2])).id);
-        std::printf("removed=%d\n", removed ? 1 : 0);
+        const DiskSpaceHistoryWidget* pane = nullptr;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (!pane) pane = dynamic_cast<const DiskSpaceHistoryWidget*>(child);
+        if (pane == nullptr) return 3;
+        const auto listsLast = [&] {
+            for (const kavo::host::diskscan::DiskScanSummary& entry : pane->Entries())
+                if (entry.rootPath == argv[argc - 1]) return true;
+            return false;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (!listsLast() && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const kavo::host::diskscan::DiskScanSummary& entry : pane->Entries())
+            std::printf("listed %s\n", entry.rootPath.c_str());
+        std::printf("folder %s\n", ScanHistoryFolder().c_str());
         return 0;
     }
     // sample-report <folder>: a process sample report's file, as the sample worker writes it.
@@ -498,6 +484,39 @@ int main(int argc, char** argv) {
         }
         for (const auto& entry : kavo::providers::CollectDesktopApplicationEntries(user, {}))
             std::printf("application %s\n", entry.desktopId.c_str());
+        return 0;
+    }
+    // user-rows: the Startup page's autostart entries of the user's, each with what its details
+    // show of the program it starts, then the Installed Apps page's AppImage rows from the
+    // user's applications, each with its size and whether it has a date.
+    if (command == "user-rows") {
+        bool complete = false;
+        for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
+                 {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
+            if (item.source != kavo::core::StartupSource::userXdgAutostart) continue;
+            const std::optional<QString> program =
+                ResolveStartupProgram(QString::fromStdString(item.command), true);
+            const ExecutableFileInfo info =
+                program ? DescribeExecutableFile(*program, true) : ExecutableFileInfo{};
+            std::printf("autostart %s program=%d size=%s\n", item.entryName.c_str(),
+                        program ? 1 : 0, info.present ? info.size.toUtf8().constData() : "-");
+        }
+        kavo::providers::InstalledAppCensusRoots roots =
+            kavo::providers::DefaultInstalledAppCensusRoots();
+        std::erase_if(roots.applicationsDirectories, [](const auto& folder) { return !folder.user; });
+        roots.flatpakInstallations.clear();
+        roots.dpkgStatusFile = roots.dpkgInfoDirectory = roots.snapMountDirectory =
+            roots.snapdSnapsDirectory = roots.snapdDesktopApplicationsDirectory = "/nonexistent";
+        kavo::providers::DpkgInventory dpkg;
+        const kavo::providers::InstalledAppCensusResult census =
+            kavo::providers::CollectInstalledApps({}, 0, dpkg, roots, {});
+        for (const kavo::core::InstalledAppSnapshot& app : census.apps) {
+            if (app.source != kavo::core::InstalledAppSource::linuxAppImage) continue;
+            const std::string size =
+                app.sizeBytes.value ? std::to_string(*app.sizeBytes.value) : std::string("-");
+            std::printf("appimage %s size=%s dated=%d\n", app.id.c_str(), size.c_str(),
+                        app.installedAtWallClockNs.value ? 1 : 0);
+        }
         return 0;
     }
     if (command == "font-scan" && argc == 3) {

@@ -1,70 +1,19 @@
 #include "host/linux_client/diskspace/disk_scan_history_client.h"
 
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
-#include "host/linux_client/app/invoking_user.h"
-#include "host/linux_client/app/user_files.h"
-#include "host/linux_client/app/user_folders.h"
-
 namespace kavo::host::linux_client {
 
 namespace ds = diskscan;
 
-namespace {
-
-core::FileReadResult ReadScanFileForUser(const std::filesystem::path& path,
-                                         std::uint64_t maxBytes) {
-    return UserFilesInUse().ReadFile(path, maxBytes);
-}
-
-bool WriteScanFileForUser(const std::filesystem::path& path, std::string_view bytes) {
-    return UserFilesInUse().WriteFile(path, bytes, ds::kDiskScanFileMode).ok;
-}
-
-bool RemoveScanFileForUser(const std::filesystem::path& path) {
-    return UserFilesInUse().RemoveFile(path).ok;
-}
-
-std::optional<std::vector<std::filesystem::path>> ListScanFilesForUser(
-    const std::filesystem::path& folder, std::uint64_t maxEntries) {
-    return UserFilesInUse().ListFiles(folder, maxEntries);
-}
-
-std::optional<std::string> RefuseScanFolderForUser(const std::filesystem::path& folder) {
-    int error = 0;
-    const std::optional<UserFileStatus> status = UserFilesInUse().Status(folder, true, &error);
-    if (status ? S_ISDIR(status->mode) : error == ENOENT) return std::nullopt;
-    return folder.string() + ": " +
-           std::generic_category().message(status       ? ENOTDIR
-                                           : error != 0 ? error
-                                                        : EIO);
-}
-
-}  // namespace
-
-ds::DiskScanStore ScanHistoryStore(std::filesystem::path folder) {
-    ds::DiskScanStore store{std::move(folder)};
-    if (InvokingUser().hasValue) {
-        store.readFile = &ReadScanFileForUser;
-        store.writeFile = &WriteScanFileForUser;
-        store.removeFile = &RemoveScanFileForUser;
-        store.listFiles = &ListScanFilesForUser;
-        store.refuseFolder = &RefuseScanFolderForUser;
-    }
-    return store;
-}
-
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, std::filesystem::path folder)
-    : DiskScanHistoryClient(context, ScanHistoryStore(std::move(folder))) {}
+    : DiskScanHistoryClient(context, ds::DiskScanStore{std::move(folder)}) {}
 
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, ds::DiskScanStore store)
     : context_(context), store_(std::move(store)) {}
@@ -110,11 +59,10 @@ void DiskScanHistoryClient::RefreshListing(ListingCallback callback) {
 
 void DiskScanHistoryClient::Save(ds::DiskScanSnapshot snapshot, SaveCallback callback) {
     const std::uint64_t generation = ++listingGeneration_;
-    Dispatch([this, store = store_, handBacks = &handBacks_, handBack = handBack_, generation,
+    Dispatch([this, store = store_, handBacks = &handBacks_, generation,
               snapshot = std::move(snapshot), callback = std::move(callback)]() {
         SaveResult result;
         result.error = ds::SaveDiskScan(store, snapshot);
-        if (handBack) handBack(store.folder);
         result.listing = ds::ListDiskScanHistory(store);
         PostThroughMailbox(*handBacks, std::move(result),
                            [this, generation, callback](SaveResult saved) {
@@ -183,7 +131,7 @@ void DiskScanHistoryClient::JoinRequests() {
 }
 
 std::filesystem::path ScanHistoryFolder() {
-    const QString location = UserWritableLocation(QStandardPaths::AppDataLocation);
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (location.isEmpty()) return {};
     return std::filesystem::path(location.toStdString()) / "DiskScans";
 }

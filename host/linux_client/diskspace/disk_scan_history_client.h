@@ -34,10 +34,8 @@ class DiskScanHistoryClient {
         std::function<void(std::optional<std::string>, diskscan::DiskScanHistoryListing)>;
     using LoadCallback =
         std::function<void(std::optional<diskscan::DiskScanSnapshot>, std::string)>;
-    // Gives the folder back to the desktop user after a save in an elevated run.
-    using HandBackFunction = std::function<void(const std::filesystem::path&)>;
 
-    // With ScanHistoryStore(folder).
+    // With the store's own file calls on `folder`.
     DiskScanHistoryClient(QObject* context, std::filesystem::path folder);
     // With file calls of the caller's choosing; the folder is the store's.
     DiskScanHistoryClient(QObject* context, diskscan::DiskScanStore store);
@@ -59,7 +57,6 @@ class DiskScanHistoryClient {
     // Waits for every request thread; results they posted are still delivered by the loop.
     void JoinRequests();
 
-    void SetHandBack(HandBackFunction handBack) { handBack_ = std::move(handBack); }
     const diskscan::DiskScanStore& Store() const { return store_; }
 
   private:
@@ -84,16 +81,13 @@ class DiskScanHistoryClient {
     std::uint64_t loadGeneration_ = 0;
     std::uint64_t listingGeneration_ = 0;
     std::vector<RequestThread> requests_;
-    HandBackFunction handBack_;
 };
 
-// The writable application data location joined with "DiskScans"; empty without one.
+// The process's own writable application data location joined with "DiskScans"; empty without
+// one. A saved scan names what the scan saw, and an elevated scan may have seen what only root
+// may: an elevated run's data location is root's own, so its scans stay where only root can
+// read them, and its Disk Space page lists those.
 std::filesystem::path ScanHistoryFolder();
-
-// The store of saved scans in `folder`. In an elevated run the folder lies in the invoking
-// user's tree, so documents are written, trimmed, cleared and listed through the invoking
-// user's folder walk and belong to the user.
-diskscan::DiskScanStore ScanHistoryStore(std::filesystem::path folder);
 
 // The user's sentence for a save's error text: the translation of one of the save failures,
 // or the text itself.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QWidget>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include "host/linux_client/diskspace/disk_space_canvas.h"
 #include "host/linux_client/diskspace/disk_space_history_widget.h"
 #include "host/linux_client/diskspace/disk_space_page_state.h"
+#include "host/linux_client/diskspace/scan_root.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -143,7 +143,8 @@ ScanTarget DiskSpacePage::SavedScanTarget(const std::string& savedRoot) {
     }
     const QString root = QString::fromStdString(savedRoot);
     // A folder picked in an earlier run is offered again while it exists.
-    if (root.startsWith(u'/') && QFileInfo(root).isDir()) {
+    if (root.startsWith(u'/') &&
+        diskspace::IsScanRootFolder(savedRoot, diskspace::ScanRootLinksOfThisRun())) {
         const ScanTarget chosen = MakeChosenFolderTarget(root);
         chosenFolders.push_back(chosen);
         targets.push_back(chosen);

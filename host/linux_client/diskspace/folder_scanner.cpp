@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -17,6 +16,10 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+
+#include "host/linux_client/diskspace/scan_root.h"
+#include "providers/held_path.h"
+#include "providers/owned_fd.h"
 
 namespace kavo::host::linux_client::diskspace {
 
@@ -35,6 +38,8 @@ constexpr std::int64_t kProportionalSlackFrom = 67108928;
 constexpr double kRunningProgressCap = 0.99;
 constexpr const char* kNestingLimitReason =
     "Directory nesting limit reached. Scan a smaller folder.";
+constexpr const char* kLinkedRootReason =
+    "The path leads through a symbolic link, which a scan run as administrator does not follow.";
 constexpr std::size_t kMaxOmissions = 8;
 constexpr std::size_t kMaxUnreadablePaths = 3;
 
@@ -117,12 +122,16 @@ class LargestEntries {
 struct DiskScanState {
     DiskScanState(std::uint64_t expected, const DiskScanUpdateCallback& callback,
                   const DiskScanHooks& scanHooks)
-        : onUpdate(callback), hooks(scanHooks), expectedBytes(expected) {}
+        : onUpdate(callback),
+          hooks(scanHooks),
+          rootLinks(scanHooks.rootLinks.value_or(ScanRootLinksOfThisRun())),
+          expectedBytes(expected) {}
 
     ScanClock::time_point Now() const { return hooks.now ? hooks.now() : ScanClock::now(); }
 
     const DiskScanUpdateCallback& onUpdate;
     const DiskScanHooks& hooks;
+    const ScanRootLinks rootLinks;
     DiskScanUpdate running;  // every member but the two lists, progress and complete
     LargestEntries<DiskScanFolderEntry> folders{kLargestFolders};
     LargestEntries<DiskScanFileEntry> files{kLargestFiles};
@@ -135,8 +144,10 @@ struct DiskScanState {
     std::vector<providers::MountInfoEntry> mounts;
 };
 
-// One root's walk: its own stack, device and count of open streams.
+// One root's walk: its own stack, device and count of open streams. The root's folder is held
+// from the start, and its stream is never parked: every folder below is reached from it.
 struct RootWalk {
+    providers::OwnedFd rootHandle;  // until the root's stream is open
     std::vector<ScanFolderFrame> stack;
     std::uint64_t device = 0;
     int openStreams = 0;
@@ -174,9 +185,11 @@ void AddScanOmission(DiskScanUpdate& update, std::string_view path, std::string_
     update.omissions.push_back(std::move(line));
 }
 
-void RecordUnreadableFolder(DiskScanState& state, const std::string& path, int error) {
+// `reason`, when given, says why in place of the error's own text.
+void RecordUnreadableFolder(DiskScanState& state, const std::string& path, int error,
+                            const char* reason = nullptr) {
     DiskScanUpdate& running = state.running;
-    AddScanOmission(running, path, ScanErrorText(error));
+    AddScanOmission(running, path, reason != nullptr ? std::string(reason) : ScanErrorText(error));
     ++running.unreadableFolders;
     if (IsPermissionError(error)) running.permissionDenied = true;
     if (running.unreadableFolderPaths.size() < kMaxUnreadablePaths) {
@@ -226,20 +239,24 @@ void FinishScanFolder(RootWalk& walk, DiskScanState& state) {
 }
 
 // Opens the top frame's folder as a stream; null with errno set on failure. Below a root no
-// link is followed, and a folder is opened relative to its parent's stream while that is
-// open (always so for a folder met for the first time): a name swapped for a link after it
-// was examined cannot lead the walk elsewhere. Only a parked parent means opening by path.
-DIR* OpenTopFolder(const RootWalk& walk) {
+// link is followed: a folder is opened relative to its parent's stream while that is open
+// (always so for a folder met for the first time), so a name swapped for a link after it was
+// examined cannot lead the walk elsewhere, and below a parked parent it is reached from the
+// root's stream without following a link or leaving the root's file system.
+DIR* OpenTopFolder(RootWalk& walk) {
     const ScanFolderFrame& top = walk.stack.back();
-    const bool isRoot = walk.stack.size() == 1;
-    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    if (!isRoot) flags |= O_NOFOLLOW;
     int fd = -1;
-    const ScanFolderFrame* parent = isRoot ? nullptr : &walk.stack[walk.stack.size() - 2];
-    if (parent != nullptr && parent->stream) {
-        fd = ::openat(::dirfd(parent->stream.get()), FolderName(top.path).c_str(), flags);
+    if (walk.stack.size() == 1) {
+        fd = ::openat(walk.rootHandle.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        walk.rootHandle = providers::OwnedFd();
+    } else if (const ScanFolderFrame& parent = walk.stack[walk.stack.size() - 2]; parent.stream) {
+        fd = ::openat(::dirfd(parent.stream.get()), FolderName(top.path).c_str(),
+                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     } else {
-        fd = ::open(top.path.c_str(), flags);
+        const std::string& root = walk.stack.front().path;
+        std::string_view below = std::string_view(top.path).substr(root.size());
+        while (below.starts_with('/')) below.remove_prefix(1);
+        fd = OpenFolderBelow(::dirfd(walk.stack.front().stream.get()), below);
     }
     if (fd < 0) return nullptr;
     DIR* stream = ::fdopendir(fd);
@@ -251,12 +268,12 @@ DIR* OpenTopFolder(const RootWalk& walk) {
     return stream;
 }
 
-// Closes the streams of the shallowest folders until a new one may open; false when none
-// can be parked.
+// Closes the streams of the shallowest folders below the root until a new one may open; false
+// when none can be parked.
 bool MakeRoomForStream(RootWalk& walk) {
     while (walk.openStreams >= kMaxOpenStreams) {
         const auto parkable =
-            std::find_if(walk.stack.begin(), walk.stack.end() - 1,
+            std::find_if(walk.stack.begin() + 1, walk.stack.end() - 1,
                          [](const ScanFolderFrame& f) { return f.stream && f.positionValid; });
         if (parkable == walk.stack.end() - 1) return false;
         parkable->stream.reset();
@@ -268,16 +285,13 @@ bool MakeRoomForStream(RootWalk& walk) {
 // Files the mount points of other file systems below `root` by the folder that holds them. A
 // mount point is found by where the table puts it, so it is never examined: examining the mount
 // of a server that went away would never return. The table names real paths; the walk uses the
-// root as given, so each mount point is moved onto the root's spelling.
+// root as given, so each mount point is moved onto the root's spelling; the root's real path is
+// the one the kernel gives its held folder, so nothing on the way is looked up again.
 MountNamesByFolder FindMountPointsBelow(const std::vector<providers::MountInfoEntry>& mounts,
-                                        const std::string& root, std::uint64_t device) {
+                                        const std::string& root, const std::string& realRoot,
+                                        std::uint64_t device) {
     MountNamesByFolder found;
     if (mounts.empty()) return found;
-    std::string realRoot = root;
-    if (char* resolved = ::realpath(root.c_str(), nullptr)) {
-        realRoot = resolved;
-        ::free(resolved);
-    }
     const auto deviceMajor = static_cast<std::uint32_t>(::major(device));
     const auto deviceMinor = static_cast<std::uint32_t>(::minor(device));
     for (const providers::MountInfoEntry& mount : mounts) {
@@ -370,13 +384,21 @@ bool WaitWhilePaused(DiskScanState& state, const std::atomic<bool>* pauseFlag,
     return !stopToken.stop_requested();
 }
 
+// A root that cannot be reached. One reached through a link the run does not follow says so.
+void RecordUnreachableRoot(DiskScanState& state, const std::string& root, int error) {
+    const bool refusedLink = error == ELOOP && state.rootLinks == ScanRootLinks::refuse;
+    RecordUnreadableFolder(state, root, error, refusedLink ? kLinkedRootReason : nullptr);
+}
+
 void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atomic<bool>* pauseFlag,
               const std::stop_token& stopToken) {
     std::string root = rootPath;
     while (root.size() >= 2 && root.back() == '/') root.pop_back();
+    errno = 0;
+    providers::OwnedFd rootHandle(OpenScanRoot(root, state.rootLinks));
     struct stat rootStatus {};
-    if (::stat(root.c_str(), &rootStatus) != 0) {
-        RecordUnreadableFolder(state, root, errno);
+    if (!rootHandle || ::fstat(rootHandle.get(), &rootStatus) != 0) {
+        RecordUnreachableRoot(state, root, errno);
         return;
     }
     // The same folder as an earlier root, or one an earlier root's walk covered.
@@ -384,7 +406,11 @@ void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atom
 
     RootWalk walk;
     walk.device = static_cast<std::uint64_t>(rootStatus.st_dev);
-    walk.mountNames = FindMountPointsBelow(state.mounts, root, walk.device);
+    if (!state.mounts.empty()) {
+        walk.mountNames = FindMountPointsBelow(
+            state.mounts, root, providers::HeldPath(rootHandle.get()).value_or(root), walk.device);
+    }
+    walk.rootHandle = std::move(rootHandle);
     walk.stack.push_back(ScanFolderFrame{});
     walk.stack.back().mountNames = walk.MountNamesIn(root);
     walk.stack.back().path = std::move(root);

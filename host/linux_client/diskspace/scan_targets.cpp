@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <array>
 #include <filesystem>
 #include <limits>
@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "host/linux_client/app/user_folders.h"
+#include "host/linux_client/diskspace/scan_root.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -62,14 +63,39 @@ bool IsMeasurableFilesystemType(const std::string& type) {
 ScanTargetSources DefaultScanTargetSources() {
     ScanTargetSources sources;
     sources.readMounts = [] { return providers::ReadMountInfo(); };
-    sources.probe = [](const std::vector<std::string>& paths, std::chrono::milliseconds wait) {
-        return VolumeProbe::Instance().ProbeAll(paths, wait);
+    const diskspace::ScanRootLinks links = diskspace::ScanRootLinksOfThisRun();
+    sources.probe = [links](const std::vector<std::string>& paths, std::chrono::milliseconds wait) {
+        if (links == diskspace::ScanRootLinks::follow)
+            return VolumeProbe::Instance().ProbeAll(paths, wait);
+        // The probe resolves what it measures, and along a folder of the user's a link the user
+        // made would lead that look into root's folders: an elevated run measures the volume
+        // that holds the folder instead.
+        const std::vector<providers::MountInfoEntry> mounts = providers::ReadMountInfo();
+        std::vector<std::string> volumes;
+        volumes.reserve(paths.size());
+        for (const std::string& path : paths) volumes.push_back(HoldingMountPoint(path, mounts));
+        return VolumeProbe::Instance().ProbeAll(volumes, wait);
     };
-    sources.isDirectory = [](const std::string& path) {
-        std::error_code error;
-        return std::filesystem::is_directory(path, error);
+    sources.isDirectory = [links](const std::string& path) {
+        return diskspace::IsScanRootFolder(path, links);
     };
     return sources;
+}
+
+std::string HoldingMountPoint(const std::string& path,
+                              const std::vector<providers::MountInfoEntry>& mounts) {
+    const std::string normal = std::filesystem::path(path).lexically_normal().string();
+    if (!normal.starts_with('/')) return path;
+    const std::string_view within = normal.size() > 1 && normal.ends_with('/')
+                                        ? std::string_view(normal).substr(0, normal.size() - 1)
+                                        : std::string_view(normal);
+    const providers::MountInfoEntry* holding = nullptr;
+    for (const providers::MountInfoEntry& mount : mounts) {
+        if (!providers::IsPathWithin(within, mount.mountPoint)) continue;
+        if (holding == nullptr || mount.mountPoint.size() > holding->mountPoint.size())
+            holding = &mount;
+    }
+    return holding != nullptr ? holding->mountPoint : path;
 }
 
 std::vector<ScanTarget> BuildScanTargets(const ScanTargetSources& sources) {
@@ -112,7 +138,8 @@ MergedScanTargets MergeScanTargets(std::vector<ScanTarget> targets,
                                    const QString& previousKey) {
     MergedScanTargets merged;
     for (ScanTarget& folder : chosenFolders) {
-        if (folder.paths.empty() || !QFileInfo(QString::fromStdString(folder.paths[0])).isDir())
+        if (folder.paths.empty() ||
+            !diskspace::IsScanRootFolder(folder.paths[0], diskspace::ScanRootLinksOfThisRun()))
             continue;
         if (FindScanTarget(targets, folder.key) < 0) targets.push_back(folder);
         merged.chosenFolders.push_back(std::move(folder));

@@ -48,7 +48,9 @@ struct ScanTargetSources {
     // Only a folder can be walked: a file bind-mounted over another is not a volume to scan.
     std::function<bool(const std::string& path)> isDirectory;
 };
-// The mount table of this process and the process-wide volume probe.
+// The mount table of this process and the process-wide volume probe. In an elevated run a path
+// is measured by the volume that holds it, and only a folder reached without following a link
+// is one (ScanRootLinksOfThisRun).
 ScanTargetSources DefaultScanTargetSources();
 
 // The probe never holds the GUI thread longer than this.
@@ -68,6 +70,11 @@ struct MergedScanTargets {
 MergedScanTargets MergeScanTargets(std::vector<ScanTarget> targets,
                                    std::vector<ScanTarget> chosenFolders,
                                    const QString& previousKey);
+
+// The mount point that holds `path` by the mount table's words alone: the longest one the
+// lexically normal path lies within; the path itself when it is not absolute or none holds it.
+std::string HoldingMountPoint(const std::string& path,
+                              const std::vector<providers::MountInfoEntry>& mounts);
 
 // The space of the volumes holding the target's paths, each device counted once.
 TargetCapacity MeasureTargetCapacity(const ScanTarget& target, const ScanTargetSources& sources);

@@ -1,7 +1,10 @@
 #include "providers/apps/census_roots.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "providers/apps/census_files.h"
 #include "tests/providers/apps/census_test_support.h"
 
 namespace kavo::providers {
@@ -42,6 +45,34 @@ TEST(DefaultInstalledAppCensusRoots, WithoutAHomeHasOnlyTheSystemPlaces) {
     const auto relative =
         DefaultInstalledAppCensusRoots(FakeEnvironment({{"XDG_DATA_HOME", "rel"}}));
     EXPECT_EQ(relative.applicationsDirectories.front().directory, "rel/applications");
+}
+
+// An elevated run handed the user's XDG_DATA_DIRS reads the folders in the user's home as the
+// user's; a run without the user's file access reads them as any other. Installing the access
+// is for good, so that half runs in a child.
+TEST(DefaultInstalledAppCensusRoots, DataDirsInTheUsersHomeAreTheUsersInAnElevatedRun) {
+    const auto environment =
+        FakeEnvironment({{"HOME", "/home/u"},
+                         {"XDG_DATA_DIRS",
+                          "/home/u/.local/share/flatpak/exports/share:/home/user2/share:"
+                          "/usr/share:/home/u/../../usr/local/share"}});
+    const std::vector<std::string> plain = {
+        "/home/u/.local/share/applications user",
+        "/home/u/.local/share/flatpak/exports/share/applications", "/home/user2/share/applications",
+        "/usr/share/applications", "/home/u/../../usr/local/share/applications"};
+    EXPECT_EQ(ApplicationFolders(DefaultInstalledAppCensusRoots(environment)), plain);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetDesktopUserFileAccess({});
+        std::vector<std::string> elevated = plain;
+        elevated[1] += " user";
+        ::_exit(ApplicationFolders(DefaultInstalledAppCensusRoots(environment)) == elevated ? 0
+                                                                                            : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

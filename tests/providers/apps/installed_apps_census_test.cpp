@@ -1,11 +1,16 @@
 #include "providers/apps/installed_apps_census.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
+#include "providers/apps/census_files.h"
 #include "providers/apps/desktop_entry_attribution.h"
 #include "tests/providers/apps/census_test_support.h"
 
@@ -199,6 +204,76 @@ TEST(DesktopEntryAttribution, ABareProgramNameIsLookedUpOnPathNeverInTheWorkingD
     EXPECT_EQ(fromPath.Rows()[0].source, core::InstalledAppSource::linuxAppImage);
     EXPECT_EQ(fromPath.Rows()[0].id,
               std::filesystem::canonical(tree.path() / "x.AppImage").string());
+}
+
+// With a user-file access installed (an elevated run), every look at what a user's entry names
+// goes through it: a file it refuses gives the AppImage row no size and no date, and a program
+// it refuses to resolve is no AppImage. A system entry's paths are still looked at here.
+// Installing the access is for good, so this runs in a child.
+TEST(DesktopEntryAttribution, AUserEntrysPathsAreLookedAtOnlyThroughTheUserFileAccess) {
+    ScratchDir tree;
+    const auto own = tree.Write("own.AppImage", std::string(3000, 'o'));
+    const auto refused = tree.Write("refused.AppImage", std::string(7, 'r'));
+    std::filesystem::create_symlink(refused, tree.path() / "refused-tool");
+    const auto user = [&](const std::string& exec) {
+        return DesktopApplicationEntry{
+            "u.desktop", tree.Write("u.desktop", App("U", exec)).string(), "U", exec, true};
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::vector<std::string> asked;
+        const auto open = [&asked](const std::filesystem::path& path, int flags) {
+            asked.push_back(path.string());
+            if (path.string().find("refused") != std::string::npos) {
+                errno = EACCES;
+                return -1;
+            }
+            return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+        };
+        DesktopUserFileAccess access;
+        access.openFile = [open](const std::filesystem::path& path) {
+            return open(path, O_RDONLY);
+        };
+        access.openFolder = [open](const std::filesystem::path& path) {
+            return open(path, O_RDONLY | O_DIRECTORY);
+        };
+        access.followedType = [](const std::filesystem::path&) { return std::nullopt; };
+        SetDesktopUserFileAccess(std::move(access));
+        const auto rowOf = [](const DesktopApplicationEntry& entry) {
+            InstalledAppRowSet rows;
+            ClassifyDesktopEntry(rows, entry, {}, {});
+            return rows.Rows().at(0);
+        };
+        const auto hasFigures = [](const core::InstalledAppSnapshot& row) {
+            return row.sizeBytes.value.has_value() && row.installedAtWallClockNs.value.has_value();
+        };
+        const core::InstalledAppSnapshot ownRow = rowOf(user(own.string()));
+        if (ownRow.source != core::InstalledAppSource::linuxAppImage ||
+            ownRow.sizeBytes.value != 3000u || !hasFigures(ownRow))
+            ::_exit(1);
+        const core::InstalledAppSnapshot refusedRow = rowOf(user(refused.string()));
+        if (refusedRow.source != core::InstalledAppSource::linuxAppImage ||
+            refusedRow.sizeBytes.value || refusedRow.installedAtWallClockNs.value)
+            ::_exit(2);
+        if (rowOf(user((tree.path() / "refused-tool").string())).source !=
+            core::InstalledAppSource::linuxDesktopEntry)
+            ::_exit(3);
+        const std::size_t askedByUsers = asked.size();
+        const DesktopApplicationEntry system{"s.desktop", (tree.path() / "s.desktop").string(), "S",
+                                             refused.string(), false};
+        const core::InstalledAppSnapshot systemRow = rowOf(system);
+        if (systemRow.sizeBytes.value != 7u || !hasFigures(systemRow)) ::_exit(4);
+        if (asked.size() != askedByUsers) ::_exit(5);
+        for (const std::string& path : {(tree.path() / "u.desktop").string(), own.string(),
+                                        refused.string(), (tree.path() / "refused-tool").string()})
+            if (std::find(asked.begin(), asked.end(), path) == asked.end()) ::_exit(6);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the check that failed, counted from 1";
 }
 
 TEST(DesktopExecProgram, SkipsEnvAndAssignmentsAndHonoursQuotes) {

@@ -1,10 +1,14 @@
 #include "providers/apps/xdg_autostart.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
+#include "providers/apps/census_files.h"
 #include "tests/providers/apps/census_test_support.h"
 #include "tests/support/unprivileged.h"
 
@@ -116,9 +120,9 @@ TEST(XdgAutostart, TryExecMissingFromPathDropsTheEntryUnlessPathIsUnset) {
     EXPECT_EQ(withPath.items.size(), 1u);
     EXPECT_NE(withPath.Find("present.desktop"), nullptr);
     EXPECT_EQ(RunAutostart(tree, {}).items.size(), 2u);
-    EXPECT_TRUE(TryExecSatisfied("", std::string("/nowhere")));
-    EXPECT_FALSE(TryExecSatisfied(std::string(4097, 'x'), std::nullopt));
-    EXPECT_FALSE(TryExecSatisfied((tree.path() / "bin/absent").string(), std::nullopt));
+    EXPECT_TRUE(TryExecSatisfied("", std::string("/nowhere"), false));
+    EXPECT_FALSE(TryExecSatisfied(std::string(4097, 'x'), std::nullopt, false));
+    EXPECT_FALSE(TryExecSatisfied((tree.path() / "bin/absent").string(), std::nullopt, false));
 }
 
 TEST(XdgAutostart, OnlyThe128FirstSystemFoldersAreScanned) {
@@ -144,6 +148,51 @@ TEST(XdgAutostart, AStopOrAPassedDeadlineLeavesTheRunIncomplete) {
     complete = true;
     CollectXdgAutostartItems({}, &complete, std::chrono::steady_clock::now(), env);
     EXPECT_FALSE(complete);
+}
+
+// In an elevated run (a desktop user's file access installed) a system folder in the user's
+// home, as KDE's XDG_CONFIG_DIRS names one, is listed and read through the access, and its
+// TryExec paths looked at through it; its entries stay the system's. A folder elsewhere is read
+// here. Installing the access is for good, so this runs in a child.
+TEST(XdgAutostart, ASystemFolderInTheUsersHomeIsReadThroughTheUserFileAccess) {
+    ScratchDir tree;
+    const auto home = tree.path() / "home";
+    tree.Write("home/kdedefaults/autostart/kde.desktop",
+               Entry("Kde", "TryExec=" + (tree.path() / "tool").string() + "\n"));
+    tree.Write("etc/autostart/etc.desktop", Entry("Etc"));
+    const auto tool = tree.Write("tool", "#!/bin/sh\n");
+    ::chmod(tool.c_str(), 0755);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::vector<std::string> asked;
+        DesktopUserFileAccess access;
+        access.openFolder = [&asked](const std::filesystem::path& path) {
+            asked.push_back(path.string());
+            return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        };
+        access.openFile = [&asked](const std::filesystem::path& path) {
+            asked.push_back(path.string());
+            return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        };
+        access.followedType = [](const std::filesystem::path&) { return std::nullopt; };
+        SetDesktopUserFileAccess(std::move(access));
+        const AutostartRun run =
+            RunAutostart(tree, {{"HOME", home.string()},
+                                {"XDG_CONFIG_DIRS", (home / "kdedefaults").string() + ":" +
+                                                        (tree.path() / "etc").string()}});
+        const auto* kde = run.Find("kde.desktop");
+        if (!run.complete || kde == nullptr || run.Find("etc.desktop") == nullptr) ::_exit(1);
+        if (kde->source != core::StartupSource::machineXdgAutostart) ::_exit(2);
+        const std::vector<std::string> expected = {
+            (tree.path() / "user/autostart").string(), (home / "kdedefaults/autostart").string(),
+            (home / "kdedefaults/autostart/kde.desktop").string(), tool.string()};
+        ::_exit(asked == expected ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the check that failed, counted from 1";
 }
 
 TEST(SplitDesktopEntryList, KeepsEscapedSemicolonsAndDropsEmptyItems) {

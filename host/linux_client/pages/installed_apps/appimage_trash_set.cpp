@@ -18,6 +18,8 @@
 
 #include "core/io/write_all.h"
 #include "host/linux_client/app/user_folders.h"
+#include "providers/apps/census_environment.h"
+#include "providers/apps/census_files.h"
 #include "providers/apps/desktop_entry_attribution.h"
 #include "providers/apps/desktop_entry_census.h"
 
@@ -159,21 +161,21 @@ QString DescribeTrashReport(const TrashChildReport& report, const QString& trash
 
 }  // namespace
 
-std::optional<std::string> LauncherProgram(std::string_view exec) {
-    std::optional<std::string> program = providers::DesktopExecProgram(exec);
-    if (!program || providers::EndsWithAppImage(*program)) return program;
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::canonical(*program, error);
-    if (error || !providers::EndsWithAppImage(resolved.native())) return std::nullopt;
-    return resolved.native();
+std::optional<std::string> LauncherProgram(std::string_view exec, std::string_view searchPath,
+                                           bool userEntry) {
+    const std::optional<std::string> program = providers::DesktopExecProgram(exec);
+    if (!program) return std::nullopt;
+    return providers::AppImagePathForProgram(*program, searchPath, userEntry);
 }
 
 std::vector<std::filesystem::path> FindAppImageTrashPaths(
     const std::string& appImage, const std::vector<providers::ApplicationsDirectory>& directories) {
     std::vector<std::filesystem::path> paths{appImage};
+    const std::string searchPath = providers::ProcessEnvironment()("PATH").value_or(std::string());
     for (const providers::DesktopApplicationEntry& entry :
          providers::CollectDesktopApplicationEntries(directories, std::stop_token())) {
-        const std::optional<std::string> program = LauncherProgram(entry.exec);
+        const std::optional<std::string> program =
+            LauncherProgram(entry.exec, searchPath, entry.user);
         if (program && *program == appImage) paths.emplace_back(entry.path);
     }
     return paths;
@@ -255,9 +257,13 @@ std::vector<TrashMoveResult> MoveToTrashAsUser(const std::vector<fs::path>& path
 }
 
 bool MovePlanToTrash(Plan& plan, const TrashMover& mover) {
+    // The AppImage and its entries are the user's: looked at with the user's rights.
     std::vector<qint64> sizes;
-    for (const fs::path& path : plan.trashPaths)
-        sizes.push_back(QFileInfo(QString::fromStdString(path.native())).size());
+    for (const fs::path& path : plan.trashPaths) {
+        const std::optional<providers::UserPathLook> look =
+            providers::LookAtUserPath(path, providers::UserPathKind::file);
+        sizes.push_back(look ? qint64(look->size) : -1);
+    }
     std::vector<TrashMoveResult> asUser;
     if (mover.asInvokingUser)
         asUser = MoveToTrashAsUser(plan.trashPaths, mover, QDateTime::currentDateTime());

@@ -46,10 +46,12 @@ struct TrashMoveResult {
 std::vector<TrashMoveResult> MoveToTrashAsUser(const std::vector<std::filesystem::path>& paths,
                                                const TrashMover& mover, const QDateTime& deletedAt);
 
-// The program an Exec value starts: environment assignments and "env" passed over; a name
-// ending in ".appimage" (any case) as written, anything else only when its canonical path
-// ends so.
-std::optional<std::string> LauncherProgram(std::string_view exec);
+// The AppImage an Exec value starts, as the census tells it (AppImagePathForProgram):
+// environment assignments and "env" passed over; a name ending in ".appimage" (any case) as
+// written, anything else (a bare name found on `searchPath`) only when its canonical path ends
+// so, resolved with the user's rights for a desktop user's own entry (`userEntry`).
+std::optional<std::string> LauncherProgram(std::string_view exec, std::string_view searchPath,
+                                           bool userEntry);
 
 // The AppImage itself, then the desktop files whose launcher program is exactly `appImage`.
 std::vector<std::filesystem::path> FindAppImageTrashPaths(

@@ -64,7 +64,8 @@ void StartupPage::ShowContextMenu(const QPoint& point) {
         CopyTextToClipboard(QString::fromStdString(item.command));
     } else if (chosen == openLocation) {
         const std::optional<QString> program =
-            ResolveStartupProgram(QString::fromStdString(item.command));
+            ResolveStartupProgram(QString::fromStdString(item.command),
+                                  item.source == core::StartupSource::userXdgAutostart);
         const QString folder =
             program ? QFileInfo(*program).absolutePath() : QString::fromStdString(item.location);
         if (context_.openUrl) context_.openUrl(QUrl::fromLocalFile(folder));

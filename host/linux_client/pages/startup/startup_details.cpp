@@ -14,9 +14,30 @@
 #include <iterator>
 
 #include "host/linux_client/format/value_texts.h"
+#include "providers/apps/census_files.h"
+#include "providers/owned_fd.h"
 
 namespace kavo::host::linux_client {
 namespace {
+
+// What QFileInfo is given for a program: the program itself, or, for one that a desktop user's
+// own entry names in an elevated run, the /proc link of a descriptor that the user-side helper
+// opened with the user's rights, so no look follows the user's links into root's folders. No
+// path when the helper could not open it.
+struct ProgramLook {
+    providers::OwnedFd held;
+    QString path;
+};
+
+ProgramLook LookAtProgram(const QString& program, bool userEntry) {
+    const providers::DesktopUserFileAccess* access =
+        userEntry ? providers::InstalledDesktopUserFileAccess() : nullptr;
+    if (access == nullptr) return {{}, program};
+    providers::OwnedFd held(access->openFile(QFile::encodeName(program).toStdString()));
+    if (!held) return {};
+    const QString path = QStringLiteral("/proc/self/fd/%1").arg(held.get());
+    return {std::move(held), path};
+}
 
 QString StartupDetailsTimeText(const QDateTime& time) {
     if (!time.isValid()) return QMainWindow::tr("Unavailable");
@@ -25,7 +46,7 @@ QString StartupDetailsTimeText(const QDateTime& time) {
 
 }  // namespace
 
-std::optional<QString> ResolveStartupProgram(const QString& command) {
+std::optional<QString> ResolveStartupProgram(const QString& command, bool userEntry) {
     const QString trimmed = command.trimmed();
     QString program;
     if (trimmed.startsWith(QLatin1Char('"'))) {
@@ -41,7 +62,8 @@ std::optional<QString> ResolveStartupProgram(const QString& command) {
         if (found.isEmpty()) return std::nullopt;
         return found;
     }
-    if (!QFileInfo::exists(program)) return std::nullopt;
+    const ProgramLook look = LookAtProgram(program, userEntry);
+    if (look.path.isEmpty() || !QFileInfo::exists(look.path)) return std::nullopt;
     return program;
 }
 
@@ -70,9 +92,11 @@ QString StartupPermissionText(unsigned mode) {
     return text + QStringLiteral(" (") + QString::number(mode & 07777, 8) + QLatin1Char(')');
 }
 
-ExecutableFileInfo DescribeExecutableFile(const QString& path) {
+ExecutableFileInfo DescribeExecutableFile(const QString& path, bool userEntry) {
     ExecutableFileInfo info;
-    const QFileInfo file(path);
+    const ProgramLook look = LookAtProgram(path, userEntry);
+    if (look.path.isEmpty()) return info;
+    const QFileInfo file(look.path);
     if (!file.exists()) return info;
     info.present = true;
     info.file = path;
@@ -85,7 +109,7 @@ ExecutableFileInfo DescribeExecutableFile(const QString& path) {
                  : group.isEmpty() ? owner
                                    : owner + QLatin1Char(':') + group;
     struct stat status {};
-    const QByteArray local = QFile::encodeName(path);
+    const QByteArray local = QFile::encodeName(look.path);
     info.permissions = ::stat(local.constData(), &status) == 0
                            ? StartupPermissionText(unsigned(status.st_mode))
                            : QMainWindow::tr("Unavailable");

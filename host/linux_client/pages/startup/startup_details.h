@@ -22,10 +22,12 @@ struct ExecutableFileInfo {
 
 // The program a startup command starts: the quoted or first word, found on the executable
 // search path when it has no folder. Nothing for an empty command, a field code ("%…") or a
-// file that does not exist.
-std::optional<QString> ResolveStartupProgram(const QString& command);
+// file that does not exist. A path in a desktop user's own entry (`userEntry`) is looked at,
+// here and below, with the user's rights in an elevated run: one the user cannot reach is not
+// there.
+std::optional<QString> ResolveStartupProgram(const QString& command, bool userEntry);
 
-ExecutableFileInfo DescribeExecutableFile(const QString& path);
+ExecutableFileInfo DescribeExecutableFile(const QString& path, bool userEntry);
 std::vector<LabelValueRow> StartupDetailRows(const core::StartupItemSnapshot& item,
                                              const ExecutableFileInfo& info);
 // "B" below 1024 bytes, otherwise one decimal of KB, MB, GB or TB.

@@ -124,10 +124,11 @@ void StartupPage::RefreshDetails() {
         return;
     }
     const core::StartupItemSnapshot& item = rows_[std::size_t(row)];
+    const bool userEntry = item.source == core::StartupSource::userXdgAutostart;
     const std::optional<QString> program =
-        ResolveStartupProgram(QString::fromStdString(item.command));
+        ResolveStartupProgram(QString::fromStdString(item.command), userEntry);
     const ExecutableFileInfo info =
-        program ? DescribeExecutableFile(*program) : ExecutableFileInfo{};
+        program ? DescribeExecutableFile(*program, userEntry) : ExecutableFileInfo{};
     details_->SetEntries(StartupDetailRows(item, info));
 }
 

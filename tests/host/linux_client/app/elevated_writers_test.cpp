@@ -26,8 +26,6 @@ using testing_probe::StateOf;
 using testing_probe::TreeState;
 
 constexpr uid_t kUser = test_support::kNobody;
-// Saved scan number 1, the oldest, as the probe numbers them.
-constexpr char kFirstScan[] = "00000001-0000-4000-8000-000000000001.json";
 
 struct Writer {
     const char* name;
@@ -85,24 +83,6 @@ const Writer kWriters[] = {
     {"remote state", [](const fs::path&, const fs::path&) { return Args({"remote-save"}); },
      ".local/share", ".local/share/KAVO/Task Manager KAVO/remote", "remote-state.json", "saved=1",
      "saved=0", false, false, 0600},
-    {"disk-scan save",
-     [](const fs::path&, const fs::path&) {
-         return Args({"scan-save", "1", "1"});
-     },
-     ".local/share", ".local/share/KAVO/Task Manager KAVO/DiskScans", kFirstScan, "saved=1",
-     nullptr, false, false, 0600},
-    {"disk-scan trim",
-     [](const fs::path&, const fs::path&) {
-         return Args({"scan-save", "1", "21"});
-     },
-     ".local/share", ".local/share/KAVO/Task Manager KAVO/DiskScans", kFirstScan, "saved=1",
-     nullptr, true},
-    {"disk-scan clear",
-     [](const fs::path&, const fs::path&) {
-         return Args({"scan-clear", "1"});
-     },
-     ".local/share", ".local/share/KAVO/Task Manager KAVO/DiskScans", kFirstScan, "removed=1",
-     "removed=0", true},
     {"sample report",
      [](const fs::path& home, const fs::path&) {
          return Args({"sample-report", home / "tmp/r"});

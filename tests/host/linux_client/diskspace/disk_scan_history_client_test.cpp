@@ -143,7 +143,6 @@ class DiskScanHistoryClientTest : public ::testing::Test {
   protected:
     DiskScanHistoryClientTest() : client(&context, SeamStore(scratch / "DiskScans")) {
         seams = &state;
-        client.SetHandBack([this](const fs::path& folder) { handedBack.push_back(folder); });
     }
     ~DiskScanHistoryClientTest() override {
         state.Open();
@@ -155,7 +154,6 @@ class DiskScanHistoryClientTest : public ::testing::Test {
     StoreSeams state;
     QObject context;  // outlives the client, as the page does
     DiskScanHistoryClient client;
-    std::vector<fs::path> handedBack;  // written only from request threads before they post
 };
 
 TEST_F(DiskScanHistoryClientTest, OnlyTheLatestListingRequestIsDelivered) {
@@ -174,7 +172,6 @@ TEST_F(DiskScanHistoryClientTest, OnlyTheLatestListingRequestIsDelivered) {
     Settle();
     EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(saves, (std::vector<std::optional<std::string>>{std::nullopt}));
-    EXPECT_EQ(handedBack, std::vector<fs::path>{scratch / "DiskScans"});
 
     // A Delete while a listing is in flight: that listing never arrives.
     state.Shut("DiskScans");
@@ -230,7 +227,6 @@ TEST_F(DiskScanHistoryClientTest, AFailedSaveOvertakenByARefreshStillReportsItsE
     Settle();
     EXPECT_EQ(errors, (std::vector<std::optional<std::string>>{std::string(
                           "Couldn't save scan history: the snapshot file could not be written.")}));
-    EXPECT_EQ(handedBack.size(), 1u);  // the folder is handed back after a failed save too
 }
 
 TEST_F(DiskScanHistoryClientTest, OnlyTheLatestLoadIsDeliveredAndNoneAfterInvalidation) {
@@ -385,7 +381,6 @@ TEST(DiskScanHistoryTextsTest, SaveAndListingFailuresReadAsSentences) {
 TEST(DiskScanHistoryTextsTest, AClientWithoutAFolderReportsItOnSave) {
     QObject context;
     DiskScanHistoryClient client(&context, fs::path());
-    client.SetHandBack([](const fs::path&) {});
     std::optional<std::string> error;
     client.Save(Snapshot(1, 1), [&](std::optional<std::string> e, DiskScanHistoryListing) {
         error = std::move(e);

@@ -259,6 +259,91 @@ TEST(RunDiskScan, WalksAFortyLevelChainWithAtMostThirtyTwoStreams) {
     EXPECT_EQ(OpenDescriptorsBelow(chain), 0);
 }
 
+// A parked folder whose way the user swapped for a link while the walk was deeper down: the
+// walk comes back to it without following the link, and counts nothing behind it.
+TEST(RunDiskScan, AParkedFolderIsReopenedWithoutFollowingALinkOnTheWay) {
+    const ScratchDir scratch;
+    const fs::path chain = scratch / "chain";
+    fs::path level = chain;
+    for (int depth = 1; depth <= 40; ++depth) {
+        level /= "l" + std::to_string(depth);
+        MakeFile(level / "f.txt", 1);
+    }
+    // The same chain elsewhere, each level holding many more files than the walk left behind.
+    const fs::path elsewhere = scratch / "elsewhere";
+    fs::path copy = elsewhere;
+    for (int depth = 1; depth <= 40; ++depth) {
+        copy /= "l" + std::to_string(depth);
+        for (int file = 0; file < 20; ++file)
+            MakeFile(copy / ("planted" + std::to_string(file)), 1);
+    }
+    bool swapped = false;
+    DiskScanHooks hooks;
+    hooks.streamOpened = [&](const std::string& path) {
+        if (swapped || !path.ends_with("/l40")) return;
+        fs::rename(chain / "l1", scratch / "l1.moved");
+        fs::create_directory_symlink(elsewhere / "l1", chain / "l1");
+        swapped = true;
+    };
+    const Updates updates = Scan({chain.string()}, hooks);
+    ASSERT_TRUE(swapped);
+    const DiskScanUpdate& result = *updates.back();
+    EXPECT_LE(result.fileCount, 40u) << "nothing behind the link is counted";
+    for (const DiskScanFileEntry& file : result.files)
+        EXPECT_EQ(file.name.find("planted"), std::string::npos) << file.path;
+    EXPECT_GE(result.unreadableFolders, 1u);
+    ASSERT_FALSE(result.omissions.empty());
+    EXPECT_NE(result.omissions.front().find(": Too many levels of symbolic links"),
+              std::string::npos)
+        << result.omissions.front();
+}
+
+// Where the run does not follow links on the way to a root (an elevated run), a root reached
+// through one, at its end or further up, is refused as such; the same roots are followed where
+// it does.
+TEST(RunDiskScan, ARootReachedThroughALinkIsRefusedWhereLinksAreNotFollowed) {
+    const ScratchDir scratch;
+    const fs::path real = scratch / "real";
+    MakeFile(real / "tree/a.bin", 100);
+    fs::create_directory_symlink(real / "tree", scratch / "tree-link");
+    fs::create_directory_symlink(real, scratch / "real-link");
+    struct Case {
+        fs::path root;
+        bool throughLink;
+    };
+    const Case cases[] = {
+        {real / "tree", false},
+        {real / "tree" / "", false},
+        {real / "tree/../tree", false},
+        {scratch / "tree-link", true},
+        {scratch / "real-link/tree", true},
+    };
+    for (const Case& c : cases) {
+        for (const ScanRootLinks links : {ScanRootLinks::follow, ScanRootLinks::refuse}) {
+            const std::string root = c.root.string();
+            SCOPED_TRACE(root + (links == ScanRootLinks::refuse ? " (refused links)" : ""));
+            DiskScanHooks hooks;
+            hooks.rootLinks = links;
+            const Updates updates = Scan({root}, hooks);
+            const DiskScanUpdate& result = *updates.back();
+            if (links == ScanRootLinks::follow || !c.throughLink) {
+                EXPECT_EQ(result.fileCount, 1u);
+                EXPECT_EQ(result.unreadableFolders, 0u);
+                continue;
+            }
+            EXPECT_EQ(result.fileCount, 0u);
+            EXPECT_TRUE(result.folders.empty() && result.files.empty());
+            EXPECT_EQ(result.unreadableFolders, 1u);
+            EXPECT_FALSE(result.permissionDenied);
+            EXPECT_EQ(result.unreadableFolderPaths, std::vector<std::string>{root});
+            EXPECT_EQ(
+                result.omissions,
+                std::vector<std::string>{root + ": The path leads through a symbolic link, which a "
+                                                "scan run as administrator does not follow."});
+        }
+    }
+}
+
 TEST(RunDiskScan, ReportsAFolderItCannotOpen) {
     const ScratchDir scratch;
     ::chmod(scratch.path().c_str(), 0755);

@@ -140,6 +140,22 @@ TEST(ScanTargetsTest, CapacityCountsEachDeviceOnceAndSaturates) {
     EXPECT_FALSE(MeasureTargetCapacity({"x", "x", {"/pending"}}, machine.Sources()).present);
 }
 
+// An elevated run measures a folder by the volume that holds it, found from the table's words
+// alone.
+TEST(ScanTargetsTest, TheHoldingMountPointIsTheLongestThePathLiesWithin) {
+    const std::vector<MountInfoEntry> mounts = {
+        Mount("/", "/dev/sda1"), Mount("/home", "/dev/sda2"), Mount("/home/ann/usb", "/dev/sdb1")};
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/ann/Documents", "/home"},       {"/home/ann/usb", "/home/ann/usb"},
+        {"/home/ann/usb2/x", "/home"},          {"/homes/x", "/"},
+        {"/home/ann/../../srv/data/", "/"},     {"/home/ann/usb/../usb/", "/home/ann/usb"},
+        {"relative/folder", "relative/folder"},
+    };
+    for (const auto& [path, volume] : cases)
+        EXPECT_EQ(HoldingMountPoint(path, mounts), volume) << path;
+    EXPECT_EQ(HoldingMountPoint("/srv", {}), "/srv");
+}
+
 TEST(ScanTargetsTest, FilesystemTypesAndScanIds) {
     for (const char* type : {"tmpfs", "proc", "overlay", "fuse.portal", "tracefs"})
         EXPECT_FALSE(IsMeasurableFilesystemType(type)) << type;

@@ -47,17 +47,18 @@ TEST_F(StartupProgramTest, FindsTheProgramOfACommandLine) {
         {"/nonexistent/kavo/tool -x", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResolveStartupProgram(c.command), c.program) << c.command.toStdString();
+        EXPECT_EQ(ResolveStartupProgram(c.command, false), c.program) << c.command.toStdString();
 }
 
 TEST_F(StartupProgramTest, DescribesTheProgramFileWithItsSpecialModeBitsInOctal) {
     ASSERT_EQ(::chmod(bare_.c_str(), 04755), 0);
-    const ExecutableFileInfo info = DescribeExecutableFile(QString::fromStdString(bare_.string()));
+    const ExecutableFileInfo info =
+        DescribeExecutableFile(QString::fromStdString(bare_.string()), false);
     EXPECT_TRUE(info.present);
     EXPECT_EQ(info.permissions, QStringLiteral("-rwxr-xr-x (4755)"));
     EXPECT_EQ(info.size, QStringLiteral("10 B"));
     EXPECT_FALSE(info.owner.isEmpty());
-    EXPECT_FALSE(DescribeExecutableFile(QStringLiteral("/nonexistent/kavo")).present);
+    EXPECT_FALSE(DescribeExecutableFile(QStringLiteral("/nonexistent/kavo"), false).present);
 }
 
 TEST(StartupDetailTexts, SizesAndPermissions) {

@@ -76,7 +76,7 @@ TEST_F(AppImageTrashTest, LauncherProgramIsTheFirstWordThatIsNotAnAssignment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exec);
-        EXPECT_EQ(LauncherProgram(c.exec), c.program);
+        EXPECT_EQ(LauncherProgram(c.exec, "", false), c.program);
     }
 }
 
