@@ -1,14 +1,8 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDesktopServices>
 #include <QDir>
 #include <algorithm>
-#include <cerrno>
 
 #include "host/linux_client/app/child_process.h"
 #include "host/linux_client/app/elevated_environment.h"

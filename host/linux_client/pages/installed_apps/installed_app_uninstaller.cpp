@@ -169,10 +169,11 @@ bool InstalledAppUninstaller::Impl::ResolveRpm(std::size_t index) {
     std::string desktopFile;
     for (providers::DesktopApplicationEntry& entry :
          providers::CollectDesktopApplicationEntries(ApplicationDirectories(), std::stop_token())) {
-        if (entry.desktopId == plan.key) {
-            desktopFile = std::move(entry.path);
-            break;
-        }
+        if (entry.desktopId != plan.key) continue;
+        // A file in the user's own folder belongs to no package, and rpm run as root would look
+        // at it through whatever link the user placed: it is not asked.
+        if (!entry.user) desktopFile = std::move(entry.path);
+        break;
     }
     const std::optional<std::string> rpm = FindTool(QStringLiteral("rpm"), seams);
     // A relative data folder would give a path rpm could read as an option.
