@@ -14,8 +14,16 @@ the list stays true.
 A call site is a call of one of the known forms, or such a function handed to std::invoke, or
 its address taken ("... through a pointer"): Qt's file, folder, settings, lock, temporary,
 image-writer and process-output calls, libc's and std::filesystem's by-path calls (a name
-brought in by a using declaration too), system(), an AF_UNIX bind and a spawn's open. A call in
-a #define body is named by its macro, "(macro NAME)".
+brought in by a using declaration too), a folder opened by path (a writer then creates in it
+by name, as WebmWriter::Open does, so the folder open is where such a wrapper shows), system(),
+an AF_UNIX bind and a spawn's open. A call in a #define body is named by its macro,
+"(macro NAME)".
+
+Process starts and code loads are call sites too: fork, vfork, clone (also through syscall),
+posix_spawn*, the exec* family, popen, system, a QProcess start, and dlopen or QLibrary given a
+path or a name in a variable (a plain library name is the loader's, not the user's). Outside
+providers/process/child_process.cpp, the one function that starts a child with only the
+descriptors it is handed and never dumpable, each must be reviewed like a call by path.
 
 One file is not scanned: host/linux_client/app/user_file_helper_child.cpp holds only the
 operations on the user's files as the user carries them out: in the user-side helper's child,
@@ -164,11 +172,13 @@ def top_level_parens(text):
 
 
 def function_head(prefix):
-    """(name, has initializer list) when `prefix` is the head of a function definition."""
+    """(name, offset of its initializer list in `prefix` or None) when `prefix` is the head of a
+    function definition."""
     for open_at, close_at in top_level_parens(prefix):
         after = prefix[close_at + 1:]
-        init_list = INIT_LIST.match(after) is not None
-        if not init_list and QUALIFIERS.fullmatch(after) is None:
+        listed = INIT_LIST.match(after)
+        init_list = close_at + 1 + listed.end() - 1 if listed else None
+        if init_list is None and QUALIFIERS.fullmatch(after) is None:
             continue
         before = prefix[:open_at]
         named = OPERATOR_NAME.search(before)
@@ -247,7 +257,8 @@ def function_spans(code):
         else:  # "{"
             prefix = code[prefix_start:token.start()]
             head = function_head(prefix) if paren_depth == 0 else None
-            if paren_depth > 0 or (head and head[1] and re.search(r"[\w>]\s*$", prefix)):
+            if paren_depth > 0 or (head and head[1] is not None and
+                                   re.search(r"[\w>]\s*$", prefix)):
                 # A brace initializer or lambda in a default argument or a member initializer
                 # list.
                 end = matching_brace(i)
@@ -256,7 +267,9 @@ def function_spans(code):
                 continue
             if head:
                 end = matching_brace(i)
-                define(token.start(), tokens[end].end(), qualified(head[0]))
+                # A constructor's member initializer list is the constructor's too.
+                start = token.start() if head[1] is None else prefix_start + head[1]
+                define(start, tokens[end].end(), qualified(head[0]))
                 i = end + 1
                 prefix_start = tokens[end].end() if end < len(tokens) else len(code)
                 continue
@@ -290,9 +303,12 @@ class Scopes:
         self.starts = [span[0] for span in self.spans]
 
     def at(self, offset):
+        # A constructor's span holds the brace initializers of its member initializer list, so
+        # the span that holds `offset` may start before the last one that starts before it.
         k = bisect.bisect_right(self.starts, offset) - 1
-        if k >= 0 and self.spans[k][0] <= offset < self.spans[k][1]:
-            return self.spans[k][2]
+        for j in range(k, max(-1, k - 64), -1):
+            if self.spans[j][0] <= offset < self.spans[j][1]:
+                return self.spans[j][2]
         inside = [span for span in self.classes if span[0] <= offset < span[1] and span[2]]
         return max(inside)[2] if inside else FILE_SCOPE
 
@@ -340,6 +356,35 @@ LIBC_BY_PATH = {
     # A shell command can do any of the above, by any path.
     "system": ("libc system", 1, 1),
 }
+# Starting a process: name -> kind. The one function that starts children lives in
+# PROCESS_HOME; anywhere else each start is a site.
+PROCESS_CALLS = {
+    "fork": "libc fork", "vfork": "libc vfork", "clone": "libc clone", "clone3": "libc clone",
+    "posix_spawn": "libc posix_spawn", "posix_spawnp": "libc posix_spawn",
+    "execl": "libc exec", "execlp": "libc exec", "execle": "libc exec", "execv": "libc exec",
+    "execvp": "libc exec", "execvpe": "libc exec", "execve": "libc exec", "fexecve": "libc exec",
+    "execveat": "libc exec", "popen": "libc popen",
+}
+# The same through syscall(): its number -> kind.
+PROCESS_SYSCALLS = {
+    "SYS_fork": "libc fork", "SYS_vfork": "libc vfork", "SYS_clone": "libc clone",
+    "SYS_clone3": "libc clone", "SYS_execve": "libc exec", "SYS_execveat": "libc exec",
+    "__NR_fork": "libc fork", "__NR_vfork": "libc vfork", "__NR_clone": "libc clone",
+    "__NR_clone3": "libc clone", "__NR_execve": "libc exec", "__NR_execveat": "libc exec",
+}
+PROCESS_HOME = "providers/process/child_process"
+QPROCESS_START_KIND = "QProcess start"
+# A QProcess's member calls that start its program; the static ones.
+QPROCESS_MEMBER_STARTS = {"start", "startDetached", "startCommand", "open"}
+QPROCESS_STATIC_STARTS = {"startDetached", "execute"}
+# Loading code: name -> index of the file argument.
+LOADER_CALLS = {"dlopen": 0, "dlmopen": 1}
+# Member calls of a QLibrary that name the file to load.
+QLIBRARY_FILE_CALLS = {"setFileName", "setFileNameAndVersion"}
+# An open by path of a folder (read-only, or a path descriptor): what is made in it is then
+# named relative to it, out of this check's sight.
+FOLDER_OPEN_FLAGS = {"O_DIRECTORY", "O_PATH"}
+
 # The descriptor-relative calls, by path when a folder argument is AT_FDCWD: name -> the
 # indexes of their folder arguments.
 AT_CALLS = {"renameat": (0, 2), "renameat2": (0, 2), "unlinkat": (0,), "mkdirat": (0,),
@@ -392,6 +437,12 @@ MEMBER_CALLS = {"mkdir": "QDir::mkdir", "rmdir": "QDir::rmdir", "rename": "QFile
 PROCESS_FILE_CALLS = {"setStandardOutputFile", "setStandardErrorFile"}
 PROCESS_FILE_KIND = "QProcess::setStandardOutputFile/ErrorFile"
 IMAGE_WRITER_KIND = "QImageWriter with a file name"
+DECLARED_PROCESS = re.compile(r"\bQProcess\b\s*(?:>\s*)?[&*]?\s*(\w+)\s*[({;=]"
+                              r"|\b(\w+)\s*=\s*(?:new\s+|std::make_(?:unique|shared)\s*<\s*)"
+                              r"QProcess\b")
+DECLARED_LIBRARY = re.compile(r"\bQLibrary\b\s*(?:>\s*)?[&*]?\s*(\w+)\s*[({;=]"
+                              r"|\b(\w+)\s*=\s*(?:new\s+|std::make_(?:unique|shared)\s*<\s*)"
+                              r"QLibrary\b")
 DECLARED_IMAGE_WRITER = re.compile(r"\bQImageWriter\b\s*(?:>\s*)?[&*]?\s*(\w+)\s*[({;=]"
                                    r"|\b(\w+)\s*=\s*(?:new\s+|std::make_(?:unique|shared)\s*<\s*)"
                                    r"QImageWriter\b")
@@ -427,8 +478,10 @@ SIMPLE_CALLS = [
     ("WebmWriter::Open", "WebmWriter::Open", re.compile(r"\bWebmWriter::Open\s*\(")),
 ]
 # Where each of the program's own writers lives: its definition and its overloads' calls to
-# one another are not uses.
+# one another are not uses. The process starts are at home in the one function that starts
+# children.
 HELPER_HOMES = {
+    **{kind: PROCESS_HOME for kind in set(PROCESS_CALLS.values())},
     "core::WriteFileAtomically": "core/io/durable_files",
     "core::RemoveFileIfPresent": "core/io/durable_files",
     "core::CreateParentFolders": "core/io/durable_files",
@@ -441,7 +494,7 @@ HELPER_HOMES = {
 # Made with arguments: a QSettings (by path or in the user scope), a temporary file or folder
 # from a template, an image writer given a file name.
 CONSTRUCTED = re.compile(
-    r"\b(QSettings|QTemporaryFile|QTemporaryDir|QImageWriter)\b\s*(?:>\s*)?(?:[&*]\s*)?"
+    r"\b(QSettings|QTemporaryFile|QTemporaryDir|QImageWriter|QLibrary)\b\s*(?:>\s*)?(?:[&*]\s*)?"
     r"(\w+\s*)?([({;])")
 DEFAULT_SETTINGS = re.compile(r"\bQSettings\s*\(\s*\)|\bnew\s+QSettings\b(?!\s*\()"
                               r"|\bQSettings\s+\w+\s*;")
@@ -450,10 +503,11 @@ QUALIFIER_BEFORE = re.compile(r"(?:(\w+)::\s*|(::)\s*|(\.|->)\s*)$")
 # Functions by path that are also named without being called: their address taken, held in a
 # pointer, handed to std::invoke.
 NAMES_REFERRED = (set(LIBC_BY_PATH) | set(AT_CALLS) | set(OPEN_CALLS) | FOPEN_CALLS |
-                  set(SPAWN_OPEN_CALLS) | set(FILESYSTEM_CALLS) |
-                  {name for _, name in QT_STATIC_CALLS})
-NAMES_CALLED = (NAMES_REFERRED | set(MEMBER_CALLS) | PROCESS_FILE_CALLS |
-                {"open", "listen", "save", "bind", "setFileName"})
+                  set(SPAWN_OPEN_CALLS) | set(FILESYSTEM_CALLS) | set(PROCESS_CALLS) |
+                  set(LOADER_CALLS) | {name for _, name in QT_STATIC_CALLS})
+NAMES_CALLED = (NAMES_REFERRED | set(MEMBER_CALLS) | PROCESS_FILE_CALLS | QPROCESS_MEMBER_STARTS |
+                QPROCESS_STATIC_STARTS | QLIBRARY_FILE_CALLS |
+                {"open", "listen", "save", "bind", "setFileName", "syscall", "resolve"})
 REFERENCE = re.compile(r"\b(" + "|".join(sorted(NAMES_REFERRED, key=len, reverse=True)) +
                        r")\b(?!\s*(?:[(\w<]|::))")
 # Ordinary words too, so one of them bare is taken for a variable unless it is called.
@@ -504,12 +558,30 @@ def identifiers(text):
     return re.findall(r"\b[A-Za-z_]\w*\b", text)
 
 
-def judge_libc_flags(flags):
-    """None when an open only reads, else how it may write."""
+def judge_libc_flags(flags, folders=False):
+    """None when an open only reads, else how it may write; with `folders`, an open of a folder
+    counts too."""
     words = [word for word in identifiers(flags) if word not in ("static_cast", "int")]
     if not words or any(not word.startswith("O_") for word in words):
         return "flags in a variable"
-    return "for writing" if set(words) & LIBC_WRITE_FLAGS else None
+    if set(words) & LIBC_WRITE_FLAGS:
+        return "for writing"
+    return "of a folder" if folders and set(words) & FOLDER_OPEN_FLAGS else None
+
+
+def judge_loaded_name(arguments, index, what):
+    """The kind of loading the file named by `arguments[index]` (with their strings): a plain
+    library name is found by the loader in the system's folders and is none."""
+    if len(arguments) <= index:
+        return None
+    name = arguments[index].strip()
+    if name in ("nullptr", "NULL", "0"):
+        return None
+    literal = re.fullmatch(r'(?:(?:QStringLiteral|QLatin1String(?:View)?|QString::fromLatin1'
+                           r'|QString::fromUtf8)\s*\(\s*)?(?:u8|u|L)?"([^"]*)"\s*\)?', name)
+    if literal:
+        return f"{what} by path" if "/" in literal.group(1) else None
+    return f"{what} name in a variable"
 
 
 def stream_kind(type_name):
@@ -548,7 +620,18 @@ class FileFacts:
         else:
             self.filesystem, self.using_filesystem, self.using_names = {"filesystem"}, False, set()
         self.variables = None
+        self.processes = None
         self.other_addresses = None
+
+    def process_types(self):
+        """(QProcess variables, QLibrary variables)."""
+        if self.processes is None:
+            self.processes = tuple(
+                {declared or assigned for declared, assigned in pattern.findall(self.declarations)}
+                if word in self.declarations else set()
+                for word, pattern in (("QProcess", DECLARED_PROCESS),
+                                      ("QLibrary", DECLARED_LIBRARY)))
+        return self.processes
 
     def variable_types(self):
         """(file variables, device variables, {stream variable: kind}, image writers)."""
@@ -590,8 +673,15 @@ class FileFacts:
         return not set(identifiers(address)) & self.other_addresses
 
 
-def judge_member_call(code, name, qualifier, arguments, facts):
+def judge_member_call(code, name, qualifier, arguments, facts, raw_arguments):
     """The kind of a call of `name` made on an object (after its "." or "->"), else None."""
+    if name in QPROCESS_MEMBER_STARTS | QLIBRARY_FILE_CALLS:
+        processes, libraries = facts.process_types()
+        receiver = receiver_before(code, qualifier.start())
+        if name in QPROCESS_MEMBER_STARTS and receiver in processes:
+            return QPROCESS_START_KIND
+        if name in QLIBRARY_FILE_CALLS and receiver in libraries:
+            return judge_loaded_name(raw_arguments(), 0, "QLibrary")
     if name in MEMBER_CALLS:
         return MEMBER_CALLS[name]
     if name == "listen":
@@ -627,6 +717,10 @@ def judge_free_call(code, start, name, scope, rooted, arguments, raw_arguments, 
     arguments with their strings. None when it is not a call by path."""
     if scope in ("QFile", "QDir"):
         return QT_STATIC_CALLS.get((scope, name))
+    if scope == "QProcess":
+        return QPROCESS_START_KIND if name in QPROCESS_STATIC_STARTS else None
+    if scope == "QLibrary":
+        return judge_loaded_name(raw_arguments(), 0, "QLibrary") if name == "resolve" else None
     if facts.filesystem_name(name, scope, rooted):
         if len(arguments) >= FILESYSTEM_SETTER_ARGUMENTS.get(name, 1):
             return FILESYSTEM_CALLS[name]
@@ -635,6 +729,12 @@ def judge_free_call(code, start, name, scope, rooted, arguments, raw_arguments, 
         return None
     if not scope and not rooted and is_declaration_or_local(code, start, name):
         return None
+    if name in PROCESS_CALLS:
+        return PROCESS_CALLS[name]
+    if name == "syscall":
+        return PROCESS_SYSCALLS.get(arguments[0]) if arguments else None
+    if name in LOADER_CALLS:
+        return judge_loaded_name(raw_arguments(), LOADER_CALLS[name], "dlopen")
     if name in LIBC_BY_PATH:
         kind, fewest, most = LIBC_BY_PATH[name]
         return kind if fewest <= len(arguments) <= most else None
@@ -647,7 +747,7 @@ def judge_free_call(code, start, name, scope, rooted, arguments, raw_arguments, 
         flags_index, at_form = OPEN_CALLS[name]
         if len(arguments) <= flags_index or (at_form and arguments[0] != "AT_FDCWD"):
             return None
-        verdict = judge_libc_flags(arguments[flags_index])
+        verdict = judge_libc_flags(arguments[flags_index], folders=True)
         return f"libc {'openat AT_FDCWD' if at_form else 'open'} {verdict}" if verdict else None
     if name in FOPEN_CALLS:
         modes = raw_arguments()
@@ -677,7 +777,8 @@ def judge_call(code, with_strings, m, facts):
         spelled = re.sub(r"\s+", "", arguments[0]) if arguments else ""
         return None if spelled in ("", "QProcess::nullDevice()") else PROCESS_FILE_KIND
     if qualifier and qualifier.group(3):
-        return judge_member_call(code, name, qualifier, arguments, facts)
+        return judge_member_call(code, name, qualifier, arguments, facts,
+                                 lambda: arguments_at(with_strings, m.end() - 1))
     return judge_free_call(code, start, name, qualifier.group(1) if qualifier else None,
                            bool(qualifier and qualifier.group(2)), arguments,
                            lambda: arguments_at(with_strings, m.end() - 1), facts)
@@ -699,6 +800,10 @@ def pointer_kind(name, scope, rooted, facts):
         kind = f"libc {name.replace('64', '')}"
     elif name in FOPEN_CALLS:
         kind = "libc fopen"
+    elif name in PROCESS_CALLS:
+        kind = PROCESS_CALLS[name]
+    elif name in LOADER_CALLS:
+        kind = "dlopen"
     else:
         kind = name if name in SPAWN_OPEN_CALLS else None
     return f"{kind} through a pointer" if kind else None
@@ -727,8 +832,11 @@ def judge_reference(code, with_strings, m, facts):
                                lambda: arguments_at(with_strings, paren)[1:], facts)
     if scope is None and not rooted:
         # Bare, only an address taken in an expression ("= &unlink", "(&unlink"): "T& unlink"
-        # declares a reference.
-        if name in COMMON_WORDS or not re.search(r"(?:[=(,{?:]|\breturn)\s*&\s*$", before):
+        # declares a reference. A process or loader call's name is no ordinary word, so it is
+        # its address without the "&" too ("= dlopen").
+        address = (r"(?:[=(,{?:]|\breturn)\s*&?\s*$" if name in PROCESS_CALLS or name in LOADER_CALLS
+                   else r"(?:[=(,{?:]|\breturn)\s*&\s*$")
+        if name in COMMON_WORDS or not re.search(address, before):
             return None
     return pointer_kind(name, scope, rooted, facts)
 
@@ -751,7 +859,7 @@ def find_calls_in(with_strings, code, extra_declarations=""):
         if kind:
             found.append((kind, m.start(1)))
 
-    for word in ("QSettings", "QTemporary", "QImageWriter"):
+    for word in ("QSettings", "QTemporary", "QImageWriter", "QLibrary"):
         if word in code:
             break
     else:
@@ -770,6 +878,10 @@ def find_calls_in(with_strings, code, extra_declarations=""):
         elif type_name == "QImageWriter":
             if arguments and not facts.names_a_device(arguments[0]):
                 found.append((IMAGE_WRITER_KIND, m.start()))
+        elif type_name == "QLibrary":
+            kind = judge_loaded_name(arguments_at(with_strings, m.end() - 1), 0, "QLibrary")
+            if kind and arguments[0] not in ("this", "parent"):
+                found.append((kind, m.start()))
         elif arguments and not (len(arguments) == 1 and
                                 arguments[0] in ("this", "nullptr", "parent")):
             found.append(("QTemporaryFile/QTemporaryDir with a template", m.start()))

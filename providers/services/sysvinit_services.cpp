@@ -1,8 +1,5 @@
 #include "providers/services/sysvinit_services.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +11,7 @@
 #include <system_error>
 
 #include "providers/apps/census_files.h"
+#include "providers/process/child_process.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
@@ -91,33 +89,6 @@ void SleepResumed(long nanoseconds) {
         wanted = left;
     }
 }
-
-void CloseDescriptorsFrom3(int highest) {
-#ifdef SYS_close_range
-    if (::syscall(SYS_close_range, 3U, ~0U, 0U) == 0) {
-        return;
-    }
-#endif
-    for (int fd = 3; fd <= highest; ++fd) {
-        ::close(fd);
-    }
-}
-
-class OwnedDescriptor {
-  public:
-    explicit OwnedDescriptor(int fd) : fd_(fd) {}
-    OwnedDescriptor(const OwnedDescriptor&) = delete;
-    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
-    ~OwnedDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -264,55 +235,19 @@ std::string InitScriptDescription(const InitScriptFile& script) {
 }
 
 std::optional<int> RunInitScriptStatus(const std::filesystem::path& script, int limitMs) {
-    // Everything the child needs is made here: after fork it only duplicates, closes, sets
-    // its group and signal state and executes.
-    const OwnedDescriptor input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    const OwnedDescriptor output(::open("/dev/null", O_WRONLY | O_CLOEXEC));
-    if (input.get() < 0 || output.get() < 0) {
-        return std::nullopt;
-    }
-    rlimit files{};
-    const int highestDescriptor = ::getrlimit(RLIMIT_NOFILE, &files) == 0 &&
-                                          files.rlim_cur != RLIM_INFINITY &&
-                                          files.rlim_cur < 1048576
-                                      ? static_cast<int>(files.rlim_cur) - 1
-                                      : 65535;
-    const std::string path = script.string();
-    std::string statusArgument = "status";
-    std::string pathVariable = kStatusPathVariable;
-    char* const argv[] = {const_cast<char*>(path.c_str()), statusArgument.data(), nullptr};
-    char* const envp[] = {pathVariable.data(), nullptr};
-    sigset_t emptyMask;
-    sigemptyset(&emptyMask);
-    struct sigaction defaultAction {};
-    defaultAction.sa_handler = SIG_DFL;
-    sigemptyset(&defaultAction.sa_mask);
-
+    // Standard streams on /dev/null, nothing else of this process's, a group of its own that
+    // the limit ends whole, and only the fixed search path.
+    ChildLaunch launch;
+    launch.program = script.string();
+    launch.arguments = {launch.program, "status"};
+    launch.environment = {kStatusPathVariable};
+    launch.newProcessGroup = true;
     const auto started = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child < 0) {
+    const ChildStart start = StartChildProcess(launch);
+    if (start.pid <= 0) {
         return std::nullopt;
     }
-    if (child == 0) {
-        if (::dup2(input.get(), STDIN_FILENO) < 0 || ::dup2(output.get(), STDOUT_FILENO) < 0 ||
-            ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0) {
-            ::_exit(127);
-        }
-        CloseDescriptorsFrom3(highestDescriptor);
-        if (::setpgid(0, 0) != 0) {
-            ::_exit(127);
-        }
-        for (int signal = 1; signal < NSIG; ++signal) {
-            if (signal != SIGKILL && signal != SIGSTOP) {
-                ::sigaction(signal, &defaultAction, nullptr);
-            }
-        }
-        ::sigprocmask(SIG_SETMASK, &emptyMask, nullptr);
-        ::execve(argv[0], argv, envp);
-        ::_exit(127);
-    }
-    // Also from here, so that the group exists before the limit could need it.
-    ::setpgid(child, child);
+    const pid_t child = start.pid;
 
     const auto limit = std::chrono::milliseconds(limitMs);
     for (;;) {

@@ -434,16 +434,13 @@ int main(int argc, char** argv) {
         std::printf("quit code=%d ms=%lld\n", code, clock.elapsed());
         return 0;
     }
-    // desktop-session: the start-up's environment, then what this process and a program run as
-    // the user each see of the X authority and the home.
-    if (command == "desktop-session") {
+    // desktop-session <program>: the start-up's environment, what this process sees of the X
+    // authority, then the program started as the user (it reports what it sees itself).
+    if (command == "desktop-session" && argc == 3) {
         AdjustElevatedEnvironment();
         PrintVariable("XAUTHORITY");
-        for (const auto& [name, value] :
-             BuildDesktopUserEnvironment(CaptureDesktopSession(InvokingUser()))) {
-            if (name == "XAUTHORITY" || name == "HOME")
-                std::printf("user %s=%s\n", name.c_str(), value.c_str());
-        }
+        std::printf("started=%d\n",
+                    StartProgramAsInvokingUser(QString::fromLocal8Bit(argv[2]), {}) ? 1 : 0);
         return 0;
     }
     if (command == "font-guard") {

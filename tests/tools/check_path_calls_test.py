@@ -47,6 +47,10 @@ FORMS = [
     "QImageWriter with a file name", "libc unlink through a pointer",
     "libc remove through a pointer", "libc mkdir through a pointer",
     "QFile::remove through a pointer", "std::filesystem::remove through a pointer",
+    "libc open of a folder", "libc openat AT_FDCWD of a folder", "WebmWriter::Open",
+    "libc fork", "libc vfork", "libc clone", "libc posix_spawn", "libc exec", "libc popen",
+    "QProcess start", "dlopen by path", "dlopen name in a variable", "QLibrary by path",
+    "QLibrary name in a variable", "dlopen through a pointer", "libc fork through a pointer",
 ]
 
 

@@ -11,11 +11,13 @@
 #include "core/io/write_all.h"
 #include "host/linux_client/app/font_cache_guard.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/root_private_folder.h"
 #include "host/linux_client/app/user_file_helper.h"
 #include "host/linux_client/app/user_files.h"
 #include "providers/apps/census_environment.h"
 #include "providers/apps/census_files.h"
+#include "providers/process/child_process.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -48,6 +50,12 @@ StartXauthorityRecord& StartXauthority() {
     return record;
 }
 
+// The whole environment as an elevated run was started, before the start-up changed it.
+std::optional<std::vector<std::string>>& StartEnvironment() {
+    static std::optional<std::vector<std::string>> entries;
+    return entries;
+}
+
 // Root's home when it is root's alone, else a fresh private folder.
 fs::path RootWorldHome(const std::string& rootHome, std::optional<fs::path>& temporary) {
     if (!rootHome.empty() && IsRootPrivateFolder(rootHome)) return rootHome;
@@ -55,21 +63,23 @@ fs::path RootWorldHome(const std::string& rootHome, std::optional<fs::path>& tem
     return temporary.value_or(fs::path(kNowhereHome));
 }
 
-// The display server's key lies in the user's home when XAUTHORITY is unset or names a file
-// there: the helper opens it as the user, and root uses its own copy.
+// The display server's key, as the user's side reads it: the file XAUTHORITY names, wherever
+// that is (the user's home, the user's runtime folder, a file the user made in /tmp), else the
+// one in the user's home. Root uses its own copy of it in a folder of this run's own, which goes
+// with the run; a copy started later makes its own. Root opens such a file itself only in a
+// folder of root's alone; a file the user's side cannot read is not root's to read either.
 void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::path>& temporary) {
     const std::optional<std::string>& given = StartXauthority().value;
-    const std::string home = user.homeDirectory;
-    std::string source;
-    if (!given || given->empty()) {
-        source = home + "/.Xauthority";
-    } else if (LiesAtOrBelow(*given, home)) {
-        source = *given;
-    } else {
+    const bool named = given && !given->empty();
+    const std::string source = named ? *given : user.homeDirectory + "/.Xauthority";
+    const core::FileReadResult read = UserFilesInUse().ReadFile(source, kXauthorityLimit);
+    if (read.status != core::FileReadStatus::ok) {
+        const fs::path folder = fs::path(source).parent_path();
+        const bool usersOwn = LiesAtOrBelow(source, user.homeDirectory) ||
+                              LiesAtOrBelow(source, UserRuntimeDirectory(user.userId));
+        if (named && (usersOwn || !IsRootPrivateFolder(folder))) ::unsetenv("XAUTHORITY");
         return;
     }
-    const core::FileReadResult read = UserFilesInUse().ReadFile(source, kXauthorityLimit);
-    if (read.status != core::FileReadStatus::ok) return;
     const std::string& bytes = read.bytes;
     if (!temporary) temporary = MakeRootPrivateTemporaryFolder("kavo-root-home-");
     if (!temporary) return;
@@ -78,21 +88,10 @@ void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::pat
         ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file || !core::WriteAll(file.get(), bytes).complete || !file.Close()) {
         ::unlink(copy.c_str());
+        if (named) ::unsetenv("XAUTHORITY");
         return;
     }
     ::setenv("XAUTHORITY", copy.c_str(), 1);
-}
-
-// The private folder a run made for itself (root's home, the X authority copy) goes with it, and
-// whatever the libraries left there: nothing of it outlives the run, and nothing is left in /tmp
-// at each start. Only root can write in it, so nothing in it can be a link the user planted.
-void RemoveAtExit(const fs::path& folder) {
-    static std::string made;
-    made = folder.native();
-    std::atexit([] {
-        std::error_code ignored;
-        fs::remove_all(made, ignored);
-    });
 }
 
 // The desktop user's folders as the census and autostart readers open them: every open is the
@@ -151,9 +150,16 @@ std::optional<std::string> DesktopUserXauthority() {
     return start.recorded ? start.value : GetEnvironmentValue("XAUTHORITY");
 }
 
+std::vector<std::string> SuccessorEnvironment() {
+    const std::optional<std::vector<std::string>>& start = StartEnvironment();
+    return start ? *start : providers::CurrentEnvironment();
+}
+
 void AdjustElevatedEnvironment() {
     const InvokingUserInfo& user = InvokingUser();
     if (!user.hasValue) return;
+    StartEnvironment() = providers::CurrentEnvironment();
+    RemoveStaleRootPrivateFolders();
     StartXauthority() = {true, GetEnvironmentValue("XAUTHORITY")};
     const std::string rootHome = RootHomeDirectory();
     PresentVariables present;
@@ -197,7 +203,6 @@ void AdjustElevatedEnvironment() {
     if (busAddress) ::setenv("DBUS_SESSION_BUS_ADDRESS", busAddress->c_str(), 1);
     KeepFontconfigOutOfHome();
     UseRootCopyOfXauthority(user, temporary);
-    if (temporary) RemoveAtExit(*temporary);
 
     // The pages that list the user's autostart entries and applications look in the user's
     // folders, not in root's, and open what is there through the user-side helper.

@@ -34,6 +34,12 @@ void AdjustElevatedEnvironment();
 // run, the process's own value.
 std::optional<std::string> DesktopUserXauthority();
 
+// The environment a new copy of this program starts with: in an elevated run the one this run
+// was started with, so that the copy makes its own root-private folders and its own copy of the
+// X authority file instead of being handed this run's, which go when this run ends; otherwise
+// this process's own.
+std::vector<std::string> SuccessorEnvironment();
+
 // The user's side of the environment: the HOME change and the removals that
 // ElevatedEnvironmentChanges lists, applied to the present XDG variables.
 

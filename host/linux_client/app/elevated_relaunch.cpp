@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <algorithm>
 #include <array>
 
+#include "host/linux_client/app/child_process.h"
+#include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 
@@ -85,21 +88,22 @@ int LaunchElevatedInstance(const std::string& executable,
     session.homeXauthorityExists = !session.homeDirectory.empty() &&
                                    RelaunchPathExists(session.homeDirectory + "/.Xauthority");
 
-    std::vector<std::string> command = BuildEnvLaunchCommand(
+    // pkexec sees this process's environment and standard streams (its agent may ask on the
+    // terminal), and nothing else of it.
+    ChildLaunch launch;
+    launch.program = *pkexec;
+    launch.arguments = BuildEnvLaunchCommand(
         *pkexec, *env, BuildRelaunchDisplayEnvironment(session), executable, arguments);
-    std::vector<char*> pointers;
-    pointers.reserve(command.size() + 1);
-    for (std::string& part : command) pointers.push_back(part.data());
-    pointers.push_back(nullptr);
-    const std::string program = *pkexec;
+    launch.environment = CurrentEnvironment();
+    launch.descriptors = OwnStandardStreams();
+    return StartChildProcess(launch).pid;
+}
 
-    const pid_t child = ::fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        ::execv(program.c_str(), pointers.data());
-        ::_exit(127);
-    }
-    return child;
+bool StartSuccessorCopy(const QString& executable, const QStringList& arguments) {
+    std::vector<std::string> vector{QFile::encodeName(executable).toStdString()};
+    for (const QString& argument : arguments)
+        vector.push_back(QFile::encodeName(argument).toStdString());
+    return StartDetachedProgram(vector.front(), vector, {}, SuccessorEnvironment());
 }
 
 ElevatedInstanceState PollElevatedInstance(int processId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,11 @@ int LaunchElevatedInstance(const std::string& executable,
 
 // Never blocks; reaps the child once it has ended.
 ElevatedInstanceState PollElevatedInstance(int processId);
+
+// Starts `executable` with `arguments` as this program's successor (the language relaunch):
+// detached, with its standard streams and SuccessorEnvironment, so that an elevated copy makes
+// its own private folders. True once it runs.
+bool StartSuccessorCopy(const QString& executable, const QStringList& arguments);
 
 // The first executable `name` on PATH, then on the default list. Relative elements are never
 // searched. With `requireRootOwned`, a candidate counts only when root owns it and neither

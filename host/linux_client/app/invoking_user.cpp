@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "providers/process/child_process.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -139,13 +141,7 @@ std::vector<gid_t> InvokingUserGroups(const InvokingUserInfo& user) {
 }
 
 int DropToInvokingUser(const InvokingUserInfo& user, const std::vector<gid_t>& groups) {
-    const auto failure = [] { return errno != 0 ? errno : 1; };
-    errno = 0;
-    if (::setgroups(groups.size(), groups.data()) != 0) return failure();
-    if (::setgid(user.groupId) != 0) return failure();
-    if (::setuid(user.userId) != 0) return failure();
-    if (::setuid(0) == 0) return 1;
-    return 0;
+    return providers::DropToUser(user.userId, user.groupId, groups);
 }
 
 QString DescribeRunningAs(uid_t effectiveUserId, const InvokingUserInfo& user) {

@@ -1,35 +1,16 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDesktopServices>
 #include <QDir>
-#include <QProcess>
 #include <algorithm>
-#include <cerrno>
 
-#include "core/io/write_all.h"
+#include "host/linux_client/app/child_process.h"
 #include "host/linux_client/app/elevated_environment.h"
-#include "host/linux_client/app/user_files.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
 constexpr const char* kDesktopUserDefaultPath = "/usr/local/bin:/usr/bin:/bin";
-
-bool PathExists(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0;
-}
-
-// A path under the user's home is looked at as the user's files of this run look: in an elevated
-// run by the user-side helper, so this process makes no call by path there.
-bool UserPathExists(const std::string& path) {
-    return UserFilesInUse().Status(path, true).has_value();
-}
 
 bool PresentAndNotEmpty(const std::optional<std::string>& value) {
     return value && !value->empty();
@@ -58,80 +39,109 @@ std::string SearchPathOf(const EnvironmentList& environment) {
     return path ? *path : std::string(kDesktopUserDefaultPath);
 }
 
-// What the children of one launch need, all allocated before the fork.
-struct InvokingUserLaunch {
-    std::vector<std::string> candidates;
-    std::vector<std::string> arguments;
-    EnvironmentList environment;
+// Where a path the environment names must exist for its entry to be given, looked at by the
+// program's child once it is the user.
+enum class SessionPath { none, runtimeFolder, busSocket, homeXauthority };
+
+struct DesktopUserEntry {
+    std::string name;
+    std::string value;
+    SessionPath onlyIfExists = SessionPath::none;
 };
 
-[[noreturn]] void WriteErrorAndLeave(int descriptor, int error) {
-    core::WriteAll(descriptor, &error, sizeof error);
-    ::_exit(127);
+std::string PathOf(SessionPath path, const DesktopSessionEnvironment& session) {
+    const std::string runtime = UserRuntimeDirectory(session.userId);
+    switch (path) {
+        case SessionPath::none:
+            return {};
+        case SessionPath::runtimeFolder:
+            return runtime;
+        case SessionPath::busSocket:
+            return runtime + "/bus";
+        case SessionPath::homeXauthority:
+            return HomeXauthority(session);
+    }
+    return {};
 }
 
-// Runs the first candidate that executes as the invoking user, in a new session, orphaned so
-// that nobody has to reap it. True once it runs; the pipe's end of file says execve worked.
-bool SpawnDetachedAsInvokingUser(const InvokingUserInfo& user, const InvokingUserLaunch& launch) {
-    if (launch.candidates.empty()) return false;
-    std::vector<std::string> environmentStrings;
-    environmentStrings.reserve(launch.environment.size());
-    for (const auto& [name, value] : launch.environment)
-        environmentStrings.push_back(name + "=" + value);
-    std::vector<char*> environment;
-    for (std::string& entry : environmentStrings) environment.push_back(entry.data());
-    environment.push_back(nullptr);
-    std::vector<std::string> argumentStrings = launch.arguments;
-    std::vector<char*> arguments;
-    for (std::string& argument : argumentStrings) arguments.push_back(argument.data());
-    arguments.push_back(nullptr);
-    std::vector<const char*> candidates;
-    for (const std::string& candidate : launch.candidates) candidates.push_back(candidate.c_str());
-    const std::vector<gid_t> groups = InvokingUserGroups(user);
+bool Exists(SessionPath path, const DesktopSessionEnvironment& session) {
+    switch (path) {
+        case SessionPath::none:
+            return true;
+        case SessionPath::runtimeFolder:
+            return session.runtimeDirectoryExists;
+        case SessionPath::busSocket:
+            return session.sessionBusSocketExists;
+        case SessionPath::homeXauthority:
+            return session.homeXauthorityExists;
+    }
+    return false;
+}
 
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0) return false;
-    const pid_t first = ::fork();
-    if (first < 0) {
-        ::close(pipe[0]);
-        ::close(pipe[1]);
-        return false;
+// The whole environment of a program run as the desktop user, with the entries that depend on
+// what exists in the user's folders still open.
+std::vector<DesktopUserEntry> DesktopUserEntries(const DesktopSessionEnvironment& session) {
+    std::vector<DesktopUserEntry> entries{
+        {"HOME", session.homeDirectory},
+        {"USER", session.userName},
+        {"LOGNAME", session.userName},
+        {"SHELL", session.loginShell.empty() ? std::string("/bin/sh") : session.loginShell},
+        {"PATH",
+         PresentAndNotEmpty(session.path) ? *session.path : std::string(kDesktopUserDefaultPath)},
+    };
+    const std::pair<const char*, const std::optional<std::string>*> passed[] = {
+        {"DISPLAY", &session.display},
+        {"WAYLAND_DISPLAY", &session.waylandDisplay},
+        {"LANG", &session.lang},
+        {"XDG_CURRENT_DESKTOP", &session.currentDesktop},
+        {"XDG_SESSION_TYPE", &session.sessionType},
+    };
+    for (const auto& [name, value] : passed) {
+        if (PresentAndNotEmpty(*value)) entries.push_back({name, **value});
     }
-    if (first == 0) {
-        const pid_t second = ::fork();
-        if (second != 0) ::_exit(second > 0 ? 0 : 1);
-        ::close(pipe[0]);
-        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-        if (null >= 0) {
-            for (int target = 0; target <= 2; ++target) {
-                if (null == target)
-                    ::fcntl(target, F_SETFD, 0);
-                else
-                    ::dup2(null, target);
-            }
-        }
-        ::setsid();
-        int error = DropToInvokingUser(user, groups);
-        if (error == 0) {
-            for (const char* candidate : candidates) {
-                ::execve(candidate, arguments.data(), environment.data());
-                error = errno;
-            }
-        }
-        WriteErrorAndLeave(pipe[1], error);
+    if (PresentAndNotEmpty(session.xauthority))
+        entries.push_back({"XAUTHORITY", *session.xauthority});
+    else
+        entries.push_back({"XAUTHORITY", HomeXauthority(session), SessionPath::homeXauthority});
+    const std::string runtime = UserRuntimeDirectory(session.userId);
+    entries.push_back({"XDG_RUNTIME_DIR", runtime, SessionPath::runtimeFolder});
+    // "disabled:" is what the elevated start-up wrote for "no bus"; the user's own socket
+    // serves better than nothing.
+    if (PresentAndNotEmpty(session.sessionBusAddress) && *session.sessionBusAddress != "disabled:")
+        entries.push_back({"DBUS_SESSION_BUS_ADDRESS", *session.sessionBusAddress});
+    else
+        entries.push_back(
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime + "/bus", SessionPath::busSocket});
+    return entries;
+}
+
+// Runs `program` as the invoking user, found as the user on the user's own search path when it
+// names no folder, in a new session and orphaned so that nobody has to reap it. Whether the
+// user's runtime folder, bus and X authority file exist is the child's to find out, as the user.
+// True once it runs.
+bool SpawnDetachedAsInvokingUser(const InvokingUserInfo& user, const std::string& program,
+                                 const std::vector<std::string>& arguments,
+                                 const std::string& workingFolder) {
+    const DesktopSessionEnvironment session = CaptureDesktopSession(user);
+    ChildLaunch launch;
+    launch.user = ChildUserOf(user);
+    launch.groups = InvokingUserGroups(user);
+    launch.newSession = true;
+    launch.detach = true;
+    launch.workingFolder = workingFolder;
+    launch.program = program;
+    launch.arguments = arguments;
+    std::string searchPath = kDesktopUserDefaultPath;
+    for (const DesktopUserEntry& entry : DesktopUserEntries(session)) {
+        if (entry.name == "PATH") searchPath = entry.value;
+        const std::string text = entry.name + "=" + entry.value;
+        if (entry.onlyIfExists == SessionPath::none)
+            launch.environment.push_back(text);
+        else
+            launch.conditionalEnvironment.push_back({text, PathOf(entry.onlyIfExists, session)});
     }
-    ::close(pipe[1]);
-    int status = 0;
-    while (::waitpid(first, &status, 0) < 0 && errno == EINTR) {
-    }
-    int error = 0;
-    ssize_t received = 0;
-    do {
-        received = ::read(pipe[0], &error, sizeof error);
-    } while (received < 0 && errno == EINTR);
-    ::close(pipe[0]);
-    if (received != 0) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (program.find('/') == std::string::npos) launch.searchFolders = SplitSearchPath(searchPath);
+    return StartChildProcess(launch).pid > 0;
 }
 
 }  // namespace
@@ -155,53 +165,20 @@ DesktopSessionEnvironment CaptureDesktopSession(const InvokingUserInfo& user) {
     session.currentDesktop = GetEnvironmentValue("XDG_CURRENT_DESKTOP");
     session.sessionType = GetEnvironmentValue("XDG_SESSION_TYPE");
     session.sessionBusAddress = GetEnvironmentValue("DBUS_SESSION_BUS_ADDRESS");
-    const std::string runtime = UserRuntimeDirectory(session.userId);
-    session.runtimeDirectoryExists = PathExists(runtime);
-    session.sessionBusSocketExists = PathExists(runtime + "/bus");
-    session.homeXauthorityExists = UserPathExists(HomeXauthority(session));
     return session;
 }
 
 EnvironmentList BuildDesktopUserEnvironment(const DesktopSessionEnvironment& session) {
-    EnvironmentList list{
-        {"HOME", session.homeDirectory},
-        {"USER", session.userName},
-        {"LOGNAME", session.userName},
-        {"SHELL", session.loginShell.empty() ? std::string("/bin/sh") : session.loginShell},
-        {"PATH",
-         PresentAndNotEmpty(session.path) ? *session.path : std::string(kDesktopUserDefaultPath)},
-    };
-    const std::pair<const char*, const std::optional<std::string>*> passed[] = {
-        {"DISPLAY", &session.display},
-        {"WAYLAND_DISPLAY", &session.waylandDisplay},
-        {"LANG", &session.lang},
-        {"XDG_CURRENT_DESKTOP", &session.currentDesktop},
-        {"XDG_SESSION_TYPE", &session.sessionType},
-    };
-    for (const auto& [name, value] : passed) {
-        if (PresentAndNotEmpty(*value)) list.emplace_back(name, **value);
+    EnvironmentList list;
+    for (DesktopUserEntry& entry : DesktopUserEntries(session)) {
+        if (Exists(entry.onlyIfExists, session))
+            list.emplace_back(std::move(entry.name), std::move(entry.value));
     }
-    if (PresentAndNotEmpty(session.xauthority))
-        list.emplace_back("XAUTHORITY", *session.xauthority);
-    else if (session.homeXauthorityExists)
-        list.emplace_back("XAUTHORITY", HomeXauthority(session));
-    const std::string runtime = UserRuntimeDirectory(session.userId);
-    if (session.runtimeDirectoryExists) list.emplace_back("XDG_RUNTIME_DIR", runtime);
-    // "disabled:" is what the elevated start-up wrote for "no bus"; the user's own socket
-    // serves better than nothing.
-    if (PresentAndNotEmpty(session.sessionBusAddress) && *session.sessionBusAddress != "disabled:")
-        list.emplace_back("DBUS_SESSION_BUS_ADDRESS", *session.sessionBusAddress);
-    else if (session.sessionBusSocketExists)
-        list.emplace_back("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime + "/bus");
     return list;
 }
 
-std::optional<std::string> FindXdgOpen(const EnvironmentList& environment) {
-    for (const std::string& element : SplitSearchPath(SearchPathOf(environment))) {
-        const std::string candidate = element + "/xdg-open";
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return std::nullopt;
+std::vector<std::string> DesktopUserSearchFolders(const EnvironmentList& environment) {
+    return SplitSearchPath(SearchPathOf(environment));
 }
 
 EnvironmentList BuildRelaunchDisplayEnvironment(const DesktopSessionEnvironment& session) {
@@ -234,37 +211,49 @@ std::vector<std::string> BuildEnvLaunchCommand(const std::string& first, const s
     return command;
 }
 
+bool StartDetachedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& workingFolder,
+                          const std::vector<std::string>& environment) {
+    if (program.empty()) return false;
+    ChildLaunch launch;
+    launch.newSession = true;
+    launch.detach = true;
+    launch.workingFolder = workingFolder;
+    launch.arguments = arguments;
+    launch.environment = environment;
+    if (program.find('/') == std::string::npos) {
+        launch.program = program;
+        const std::optional<std::string> path = GetEnvironmentValue("PATH");
+        launch.searchFolders =
+            SplitSearchPath(path && !path->empty() ? *path : std::string(kDesktopUserDefaultPath));
+    } else if (program.front() != '/') {
+        launch.program = (workingFolder.empty() ? std::string("/") : workingFolder + "/") + program;
+    } else {
+        launch.program = program;
+    }
+    // The program writes where this one does, as a program started from its shell would.
+    launch.descriptors = OwnStandardStreams();
+    return StartChildProcess(launch).pid > 0;
+}
+
 bool OpenUrlAsInvokingUser(const QUrl& url) {
     const InvokingUserInfo& user = InvokingUser();
     if (!user.hasValue) return QDesktopServices::openUrl(url);
-    InvokingUserLaunch launch;
-    launch.environment = BuildDesktopUserEnvironment(CaptureDesktopSession(user));
-    const auto opener = FindXdgOpen(launch.environment);
-    if (!opener) return false;
     const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
-    launch.candidates = {*opener};
-    launch.arguments = {*opener, target.toUtf8().toStdString()};
-    return SpawnDetachedAsInvokingUser(user, launch);
+    return SpawnDetachedAsInvokingUser(user, "xdg-open",
+                                       {"xdg-open", target.toUtf8().toStdString()}, {});
 }
 
 bool StartProgramAsInvokingUser(const QString& program, const QStringList& arguments) {
-    const InvokingUserInfo& user = InvokingUser();
-    if (!user.hasValue) return QProcess::startDetached(program, arguments, QDir::currentPath());
     if (program.isEmpty()) return false;
-    InvokingUserLaunch launch;
-    launch.environment = BuildDesktopUserEnvironment(CaptureDesktopSession(user));
-    const std::string name = program.toLocal8Bit().toStdString();
-    // The search runs in the child, as the user, over the user's own path.
-    if (name.find('/') != std::string::npos) {
-        launch.candidates = {name};
-    } else {
-        for (const std::string& element : SplitSearchPath(SearchPathOf(launch.environment)))
-            launch.candidates.push_back(element + "/" + name);
-    }
-    launch.arguments.push_back(name);
+    std::vector<std::string> vector{program.toLocal8Bit().toStdString()};
     for (const QString& argument : arguments)
-        launch.arguments.push_back(argument.toLocal8Bit().toStdString());
-    return SpawnDetachedAsInvokingUser(user, launch);
+        vector.push_back(argument.toLocal8Bit().toStdString());
+    const InvokingUserInfo& user = InvokingUser();
+    const std::string here = QDir::currentPath().toLocal8Bit().toStdString();
+    if (!user.hasValue)
+        return StartDetachedProgram(vector.front(), vector, here, CurrentEnvironment());
+    return SpawnDetachedAsInvokingUser(user, vector.front(), vector, here);
 }
 
 }  // namespace kavo::host::linux_client

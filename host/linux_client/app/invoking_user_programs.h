@@ -39,11 +39,15 @@ using EnvironmentList = std::vector<std::pair<std::string, std::string>>;
 
 std::string UserRuntimeDirectory(std::uint32_t userId);
 
-// The session of the invoking user, from this process's environment.
+// The session of the invoking user, from this process's environment. What exists in the user's
+// folders is not looked at here, as this process may be root: the three flags stay false, and a
+// program run as the user finds out for itself.
 DesktopSessionEnvironment CaptureDesktopSession(const InvokingUserInfo& user);
 
 EnvironmentList BuildDesktopUserEnvironment(const DesktopSessionEnvironment& session);
-std::optional<std::string> FindXdgOpen(const EnvironmentList& environment);
+// The folders of the list's search path (its last PATH, else the default list), in order; empty
+// elements are no folder.
+std::vector<std::string> DesktopUserSearchFolders(const EnvironmentList& environment);
 EnvironmentList BuildRelaunchDisplayEnvironment(const DesktopSessionEnvironment& session);
 std::vector<std::string> BuildEnvLaunchCommand(const std::string& first, const std::string& second,
                                                const EnvironmentList& environment,
@@ -55,7 +59,14 @@ bool OpenUrlAsInvokingUser(const QUrl& url);
 
 // Starts a typed command detached, as the invoking user with that user's session environment,
 // in this process's working directory. A program name without "/" is sought on the user's
-// search path. True once the program runs.
+// search path, as the user. True once the program runs.
 bool StartProgramAsInvokingUser(const QString& program, const QStringList& arguments);
+
+// Starts `program` detached with this process's own identity, in a new session, with its
+// standard streams and `environment`; a name without "/" is sought on this process's PATH, a
+// relative path is taken from `workingFolder` ("/" when empty). True once the program runs.
+bool StartDetachedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& workingFolder,
+                          const std::vector<std::string>& environment);
 
 }  // namespace kavo::host::linux_client

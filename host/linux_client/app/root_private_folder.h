@@ -18,8 +18,16 @@ bool IsRootPrivateFolder(const std::filesystem::path& folder);
 std::optional<std::filesystem::path> RootPrivateSubfolder(const std::filesystem::path& parent,
                                                           const std::string& name);
 
-// A fresh owner-only folder named `stem` and six random characters in /tmp. Never under TMPDIR:
-// in an elevated run that is the desktop user's to choose.
+// A fresh owner-only folder in /tmp named `stem`, this process's id, "-" and six random
+// characters. Never under TMPDIR: in an elevated run that is the desktop user's to choose. The
+// folder is this process's alone: locked while it lives, and removed with whatever is in it when
+// the process ends, also by SIGINT or SIGTERM. One whose process ended otherwise is removed by
+// RemoveStaleRootPrivateFolders.
 std::optional<std::filesystem::path> MakeRootPrivateTemporaryFolder(const std::string& stem);
+
+// Removes the folders that MakeRootPrivateTemporaryFolder made in /tmp for processes that have
+// ended without removing them (killed, crashed), with what is in them. A folder whose process
+// still runs, or that is not root's alone, is left as it is.
+void RemoveStaleRootPrivateFolders();
 
 }  // namespace kavo::host::linux_client

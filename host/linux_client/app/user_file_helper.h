@@ -59,6 +59,9 @@ enum class UserFileRequest : std::uint32_t {
     list = 8,
     status = 9,
     openFolder = 11,
+    // The desktop's colour scheme and contrast from the portal on the session bus whose socket
+    // is named; the reply line of the start-up appearance probe.
+    appearance = 20,
 };
 
 // writeFile's ways.

@@ -19,6 +19,7 @@
 
 #include "core/io/write_all.h"
 #include "host/linux_client/app/user_file_helper.h"
+#include "host/linux_client/desktop/session_appearance.h"
 
 namespace kavo::host::linux_client {
 // Named rather than anonymous: builds that join sources into one unit would mix these up.
@@ -398,6 +399,12 @@ Reply ResolveFolders(const UserHelperEnvironment& environment) {
     return reply;
 }
 
+Reply Appearance(const Request& request) {
+    Reply reply;
+    reply.text = AskSessionAppearance(request.first);
+    return reply;
+}
+
 bool ValidPath(const std::string& path) {
     return !path.empty() && path.front() == '/' && path.size() <= kUserFilePathLimit &&
            path.find('\0') == std::string::npos;
@@ -431,6 +438,8 @@ Reply Serve(const Request& request, const UserHelperEnvironment& environment) {
             return List(request);
         case UserFileRequest::status:
             return Status(request);
+        case UserFileRequest::appearance:
+            return Appearance(request);
         default:
             return Error(ENOSYS);
     }

@@ -74,7 +74,7 @@ void SendReply(int socket, const LauncherReply& reply, int pidfd) {
             continue;
         }
         ChildLaunch launch;
-        launch.user = &launcher.user;
+        launch.user = ChildUserOf(launcher.user);
         launch.groups = launcher.groups;
         launch.descriptors = {{fds.front(), kSocketTarget}};
         launch.newSession = true;

@@ -12,6 +12,7 @@
 #include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/desktop/desktop_bus_pump.h"
 #include "host/linux_client/desktop/portal_names.h"
+#include "host/linux_client/desktop/session_appearance.h"
 #include "providers/dbus/sd_bus_binding.h"
 
 namespace kavo::host::linux_client {
@@ -144,23 +145,6 @@ std::optional<QString> UserIniValue(const QString& path, const QString& key) {
 }
 
 }  // namespace
-
-std::optional<std::uint32_t> ReadAppearanceSetting(sd_bus* bus, const char* key, int timeoutMs) {
-    SdBusSetMethodCallTimeout(bus, static_cast<std::uint64_t>(timeoutMs) * 1000u);
-    sd_bus_error error = SdBusErrorNull();
-    sd_bus_message* reply = nullptr;
-    std::optional<std::uint32_t> value;
-    if (SdBusCallMethod(bus, kPortalService, kPortalObject, "org.freedesktop.portal.Settings",
-                        "Read", &error, &reply, "ss", kAppearanceNamespace, key) >= 0 &&
-        reply && SdBusMessageEnterContainer(reply, 'v', "v") > 0 &&
-        SdBusMessageEnterContainer(reply, 'v', "u") > 0) {
-        std::uint32_t read = 0;
-        if (SdBusMessageRead(reply, "u", &read) > 0) value = read;
-    }
-    SdBusMessageUnref(reply);
-    SdBusErrorFree(&error);
-    return value;
-}
 
 std::optional<bool> ReadPortalColorScheme() {
     const auto value = ReadPortalSettingOnce("color-scheme");

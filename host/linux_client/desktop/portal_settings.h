@@ -14,10 +14,6 @@ class QObject;
 // GTK, Qt and KDE settings as fall-backs) and followed while the program runs.
 namespace kavo::host::linux_client {
 
-// Reads a uint32 setting of the "org.freedesktop.appearance" namespace from the portal on
-// `bus`; nothing when any step fails.
-std::optional<std::uint32_t> ReadAppearanceSetting(sd_bus* bus, const char* key, int timeoutMs);
-
 // True dark, false light; the portal's answer, else the GTK settings files.
 std::optional<bool> ReadPortalColorScheme();
 // True when the portal asks for high contrast, else the theme-name hint.

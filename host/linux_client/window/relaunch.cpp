@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStackedWidget>
 #include <QTimer>
 #include <algorithm>
@@ -120,7 +119,7 @@ void TaskManagerWindow::RelaunchForLanguage(int index) {
     for (const QString& candidate : RelaunchCandidatesFor(PackageKind(seams_.about))) {
         const bool started = seams_.about.startDetached
                                  ? seams_.about.startDetached(candidate, arguments)
-                                 : QProcess::startDetached(candidate, arguments, QString());
+                                 : StartSuccessorCopy(candidate, arguments);
         if (started) {
             EndForSuccessor();
             return;

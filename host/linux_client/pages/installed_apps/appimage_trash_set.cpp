@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "core/io/write_all.h"
+#include "host/linux_client/app/child_process.h"
 #include "host/linux_client/app/user_folders.h"
 #include "providers/apps/census_environment.h"
 #include "providers/apps/census_files.h"
@@ -34,10 +35,12 @@ constexpr int kTrashNameTries = 100;
 
 enum class TrashChildStage : std::int32_t { moved = 0, becomeUser = 1, trash = 2, file = 3 };
 
-// What the child reports for each path, in order, through its pipe.
+// What the child reports for each path, in order, through its pipe: how the move went, and the
+// size it saw before (the process that may be root looks at none of the user's files).
 struct TrashChildReport {
     TrashChildStage stage = TrashChildStage::moved;
     std::int32_t error = 0;
+    std::int64_t size = -1;
 };
 
 // Everything the child needs, made before the fork: after it, the child only makes system
@@ -131,21 +134,27 @@ TrashChildReport MoveOneToTrash(const TrashPreparedItem& item) {
     return {TrashChildStage::trash, EEXIST};
 }
 
-[[noreturn]] void RunTrashChild(int out, const TrashPreparedMove& prepared,
-                                const TrashMover& mover) {
+struct TrashChildContext {
+    int out = 3;
+    const TrashPreparedMove* prepared = nullptr;
+};
+
+// Runs as the user already: the drop is StartChildProcess's first step.
+[[noreturn]] void RunTrashChild(void* context) {
+    const auto& [out, prepared] = *static_cast<const TrashChildContext*>(context);
     TrashChildReport shared{};
-    if (const int error = DropToInvokingUser(mover.user, mover.groups); error != 0) {
-        shared = {TrashChildStage::becomeUser, error};
-    } else {
-        for (const std::string& folder : prepared.foldersToMake) ::mkdir(folder.c_str(), 0700);
-        if (::access(prepared.filesFolder.c_str(), W_OK | X_OK) != 0 ||
-            ::access(prepared.infoFolder.c_str(), W_OK | X_OK) != 0) {
-            shared = {TrashChildStage::trash, errno};
-        }
+    for (const std::string& folder : prepared->foldersToMake) ::mkdir(folder.c_str(), 0700);
+    if (::access(prepared->filesFolder.c_str(), W_OK | X_OK) != 0 ||
+        ::access(prepared->infoFolder.c_str(), W_OK | X_OK) != 0) {
+        shared = {TrashChildStage::trash, errno};
     }
-    for (const TrashPreparedItem& item : prepared.items) {
-        const TrashChildReport report =
+    for (const TrashPreparedItem& item : prepared->items) {
+        struct stat status {};
+        const std::int64_t size =
+            ::stat(item.source.c_str(), &status) == 0 ? std::int64_t(status.st_size) : -1;
+        TrashChildReport report =
             shared.stage == TrashChildStage::moved ? MoveOneToTrash(item) : shared;
+        report.size = size;
         if (!core::WriteAll(out, &report, sizeof report).complete) ::_exit(1);
     }
     ::_exit(0);
@@ -212,19 +221,21 @@ std::vector<TrashMoveResult> MoveToTrashAsUser(const std::vector<fs::path>& path
 
     std::vector<TrashChildReport> reports;
     int pipe[2];
-    pid_t child = -1;
     int startError = 0;
     if (::pipe2(pipe, O_CLOEXEC) != 0) {
         startError = errno;
     } else {
-        child = ::fork();
-        if (child < 0) startError = errno;
-        if (child == 0) {
-            ::close(pipe[0]);
-            RunTrashChild(pipe[1], prepared, mover);
-        }
+        TrashChildContext context{3, &prepared};
+        ChildLaunch launch;
+        launch.user = ChildUserOf(mover.user);
+        launch.groups = mover.groups;
+        launch.descriptors = {{pipe[1], context.out}};
+        launch.run = &RunTrashChild;
+        launch.context = &context;
+        const ChildStart started = StartChildProcess(launch);
         ::close(pipe[1]);
-        if (child > 0) {
+        startError = started.error;
+        if (started.pid > 0) {
             TrashChildReport report;
             std::size_t filled = 0;
             while (reports.size() < paths.size()) {
@@ -239,7 +250,7 @@ std::vector<TrashMoveResult> MoveToTrashAsUser(const std::vector<fs::path>& path
                 }
             }
             int status = 0;
-            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            while (::waitpid(started.pid, &status, 0) < 0 && errno == EINTR) {
             }
         }
         ::close(pipe[0]);
@@ -248,25 +259,29 @@ std::vector<TrashMoveResult> MoveToTrashAsUser(const std::vector<fs::path>& path
         if (i < reports.size()) {
             results[i].moved = reports[i].stage == TrashChildStage::moved;
             results[i].error = DescribeTrashReport(reports[i], trashFolder);
+            results[i].size = reports[i].size;
+        } else if (startError != 0) {
+            // No child, or one that could not become the user.
+            results[i].error =
+                DescribeTrashReport({TrashChildStage::becomeUser, startError}, trashFolder);
         } else {
-            // No child, or one that ended before reporting this path.
-            results[i].error = qt_error_string(child < 0 ? startError : EIO);
+            // A child that ended before reporting this path.
+            results[i].error = qt_error_string(EIO);
         }
     }
     return results;
 }
 
 bool MovePlanToTrash(Plan& plan, const TrashMover& mover) {
-    // The AppImage and its entries are the user's: looked at with the user's rights.
     std::vector<qint64> sizes;
-    for (const fs::path& path : plan.trashPaths) {
-        const std::optional<providers::UserPathLook> look =
-            providers::LookAtUserPath(path, providers::UserPathKind::file);
-        sizes.push_back(look ? qint64(look->size) : -1);
-    }
     std::vector<TrashMoveResult> asUser;
-    if (mover.asInvokingUser)
+    if (mover.asInvokingUser) {
         asUser = MoveToTrashAsUser(plan.trashPaths, mover, QDateTime::currentDateTime());
+        for (const TrashMoveResult& result : asUser) sizes.push_back(result.size);
+    } else {
+        for (const fs::path& path : plan.trashPaths)
+            sizes.push_back(QFileInfo(QString::fromStdString(path.native())).size());
+    }
     for (std::size_t i = 0; i < plan.trashPaths.size(); ++i) {
         const QString name = QString::fromStdString(plan.trashPaths[i].native());
         bool moved = false;

@@ -18,8 +18,8 @@
 // entry that launches it to the Trash, where the user can still take it back.
 //
 // From an elevated run root would follow every link the user placed in the Trash or above it,
-// so there the move happens in a forked child that became the user: the kernel then applies
-// the user's rights to each link on the way.
+// so there the move, and the look at each file's size, happen in a child that became the user:
+// the kernel then applies the user's rights to each link on the way.
 namespace kavo::host::linux_client::installed_apps {
 
 // Who moves files to the Trash: this process through Qt, or a child dropped to `user`.
@@ -35,10 +35,12 @@ struct TrashMover {
 // through Qt otherwise.
 TrashMover CurrentTrashMover();
 
-// What became of one path: moved, or why not.
+// What became of one path: moved, or why not, and its size as the user saw it before (-1 when
+// it could not be told).
 struct TrashMoveResult {
     bool moved = false;
     QString error;
+    qint64 size = -1;
 };
 
 // Moves each path into `mover.dataHome`/Trash as `mover.user`, writing its ".trashinfo" with

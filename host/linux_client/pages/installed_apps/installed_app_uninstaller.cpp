@@ -1,11 +1,10 @@
 #include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 
 #include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <optional>
 #include <stop_token>
 
+#include "host/linux_client/app/watched_child.h"
 #include "host/linux_client/pages/installed_apps/appimage_trash_set.h"
 #include "host/linux_client/pages/installed_apps/uninstall_reports.h"
 #include "providers/apps/desktop_entry_census.h"
@@ -27,7 +26,7 @@ struct InstalledAppUninstaller::Impl {
     std::function<void()> onBusyChanged;
     std::function<void()> onFinished;
     UninstallerSeams seams;
-    QPointer<QProcess> currentProcess;
+    QPointer<WatchedChild> currentProcess;
     bool busy = false;
     std::vector<Plan> plans;
     std::optional<Run> run;
@@ -63,36 +62,40 @@ void InstalledAppUninstaller::Impl::Begin(std::vector<UninstallRequest> requests
     ResolveFrom(0);
 }
 
-// An argument vector, never a command line: nothing in a name or path is read by a shell.
+// An argument vector, never a command line: nothing in a name or path is read by a shell. The
+// tool gets this process's environment, its output is read with its errors, and nothing else of
+// this process's reaches it.
 void InstalledAppUninstaller::Impl::RunTool(const std::vector<std::string>& arguments, bool cLocale,
                                             std::function<void(int, const QString&)> completion) {
-    auto* process = new QProcess();
+    auto* process = new WatchedChild();
     currentProcess = process;
-    process->setProcessChannelMode(QProcess::MergedChannels);
+    ChildLaunch launch;
+    if (!arguments.empty()) launch.program = arguments.front();
+    launch.arguments = arguments;
+    launch.environment = CurrentEnvironment();
     if (cLocale) {
         // The probes' output is parsed, so it must be in the untranslated words it is read by.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        process->setProcessEnvironment(environment);
+        std::erase_if(launch.environment,
+                      [](const std::string& entry) { return entry.starts_with("LC_ALL="); });
+        launch.environment.push_back("LC_ALL=C");
     }
-    QStringList rest;
-    for (std::size_t i = 1; i < arguments.size(); ++i) rest << QString::fromStdString(arguments[i]);
     auto done = std::make_shared<std::function<void(int, const QString&)>>(std::move(completion));
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, done](int exitCode, QProcess::ExitStatus status) {
-                         const QString output = QString::fromLocal8Bit(process->readAll());
-                         process->deleteLater();
-                         (*done)(status == QProcess::NormalExit ? exitCode : -1, output);
-                     });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, done](QProcess::ProcessError error) {
-                         // Every other error is followed by finished, which reports it.
-                         if (error != QProcess::FailedToStart) return;
-                         process->deleteLater();
-                         (*done)(-1, process->errorString());
-                     });
-    process->start(arguments.empty() ? QString() : QString::fromStdString(arguments.front()), rest,
-                   QIODevice::ReadWrite);
+    process->SetFinishedHandler([process, done](int exitCode, bool crashed) {
+        const QString output = QString::fromLocal8Bit(process->TakeOutput());
+        process->deleteLater();
+        (*done)(crashed ? -1 : exitCode, output);
+    });
+    if (!process->Start(launch, true)) {
+        // Reported from the event loop, as the end of a tool that did run is.
+        QMetaObject::invokeMethod(
+            process,
+            [process, done] {
+                const QString error = process->ErrorString();
+                process->deleteLater();
+                (*done)(-1, error);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 std::vector<providers::ApplicationsDirectory>
@@ -166,10 +169,11 @@ bool InstalledAppUninstaller::Impl::ResolveRpm(std::size_t index) {
     std::string desktopFile;
     for (providers::DesktopApplicationEntry& entry :
          providers::CollectDesktopApplicationEntries(ApplicationDirectories(), std::stop_token())) {
-        if (entry.desktopId == plan.key) {
-            desktopFile = std::move(entry.path);
-            break;
-        }
+        if (entry.desktopId != plan.key) continue;
+        // A file in the user's own folder belongs to no package, and rpm run as root would look
+        // at it through whatever link the user placed: it is not asked.
+        if (!entry.user) desktopFile = std::move(entry.path);
+        break;
     }
     const std::optional<std::string> rpm = FindTool(QStringLiteral("rpm"), seams);
     // A relative data folder would give a path rpm could read as an option.
@@ -345,11 +349,15 @@ InstalledAppUninstaller::InstalledAppUninstaller(QWidget* parent,
 }
 
 InstalledAppUninstaller::~InstalledAppUninstaller() {
-    if (QProcess* process = impl_->currentProcess.data()) {
+    if (WatchedChild* process = impl_->currentProcess.data()) {
+        // A tool that never started has nothing more to report.
+        if (!process->IsRunning()) {
+            delete process;
+            return;
+        }
         // The tool is neither stopped nor awaited: a removal half done is worse than one that
         // finishes unwatched. Only the object is cleaned up once it ends.
-        QObject::disconnect(process, nullptr, nullptr, nullptr);
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        process->SetFinishedHandler([process](int, bool) { process->deleteLater(); });
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextEdit>
@@ -18,6 +17,7 @@
 #include <algorithm>
 
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/watched_child.h"
 #include "host/linux_client/pages/settings/interlude_resource.h"
 
 namespace kavo::host::linux_client {
@@ -87,7 +87,7 @@ SettingsInterlude::SettingsInterlude(QWidget* settingsContent, QWidget* parent)
 SettingsInterlude::~SettingsInterlude() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
     // The player goes with its parent; its end must not reach a half-destroyed interlude.
-    if (player_) player_->disconnect(this);
+    if (player_) player_->SetFinishedHandler({});
 }
 
 QString SettingsInterlude::SoundFilePath() const {
@@ -112,7 +112,7 @@ void SettingsInterlude::SetArmed(bool armed) {
 void SettingsInterlude::Finish() {
     if (!running_) return;
     finishTimer_->stop();
-    if (player_) player_->kill();
+    if (player_) player_->Kill();
     running_ = false;
     setCurrentIndex(0);
 }
@@ -180,8 +180,8 @@ void SettingsInterlude::PlaySound() {
     // picture shows alone, as when no player is installed.
     if (soundData_.empty() || !soundEnabled_ || elevated_()) return;
     if (player_) {
-        player_->disconnect(this);
-        player_->kill();
+        player_->SetFinishedHandler({});
+        player_->Kill();
         player_->deleteLater();
         player_ = nullptr;
     }
@@ -207,13 +207,19 @@ void SettingsInterlude::PlaySound() {
         const QString program =
             QStandardPaths::findExecutable(QString::fromLatin1(candidate.program));
         if (program.isEmpty()) continue;
-        player_ = new QProcess(this);
-        connect(player_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-            if (code == 0 && status == QProcess::NormalExit && running_)
-                finishTimer_->start(kInterludeAfterSoundMs);
+        player_ = new WatchedChild(this);
+        player_->SetFinishedHandler([this](int code, bool crashed) {
+            if (code == 0 && !crashed && running_) finishTimer_->start(kInterludeAfterSoundMs);
         });
-        player_->start(program, QStringList(candidate.arguments) << soundFile_->fileName(),
-                       QIODevice::ReadOnly);
+        ChildLaunch launch;
+        launch.program = QFile::encodeName(program).toStdString();
+        launch.arguments.push_back(launch.program);
+        for (const QString& argument : candidate.arguments)
+            launch.arguments.push_back(QFile::encodeName(argument).toStdString());
+        launch.arguments.push_back(QFile::encodeName(soundFile_->fileName()).toStdString());
+        launch.environment = CurrentEnvironment();
+        // One that does not start leaves the picture on its own until the limit.
+        player_->Start(launch);
         return;
     }
 }

@@ -5,11 +5,12 @@
 #include <functional>
 #include <string>
 
-class QProcess;
 class QTemporaryFile;
 class QTimer;
 
 namespace kavo::host::linux_client {
+
+class WatchedChild;
 
 // Wraps the Settings content. Typing the interlude word on it (outside any text field) shows
 // a picture on black and plays a short sound through a command-line player, until the sound
@@ -26,7 +27,7 @@ class SettingsInterlude : public QStackedWidget {
     bool IsArmed() const { return armed_; }
     bool IsRunning() const { return running_; }
     void SetSoundEnabled(bool enabled) { soundEnabled_ = enabled; }
-    QProcess* Player() const { return player_; }
+    WatchedChild* Player() const { return player_; }
     QString SoundFilePath() const;
 
     // Milliseconds on a steady clock, at least 1; tests drive it.
@@ -49,7 +50,7 @@ class SettingsInterlude : public QStackedWidget {
 
     QWidget* content_;
     QWidget* canvas_ = nullptr;
-    QProcess* player_ = nullptr;
+    WatchedChild* player_ = nullptr;
     QTemporaryFile* soundFile_ = nullptr;
     QTimer* finishTimer_ = nullptr;
     std::string soundData_;

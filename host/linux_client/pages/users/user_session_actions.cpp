@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QInputDialog>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <cstdlib>
 
+#include "host/linux_client/app/child_process.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/pages/services/service_actions.h"
@@ -109,7 +110,12 @@ const UserSessionSeams& DefaultUserSessionSeams() {
         {"/usr/bin", "/bin", "/usr/sbin", "/sbin"},
         [](const QString& name) { return QStandardPaths::findExecutable(name); },
         [](const QString& program, const QStringList& arguments) {
-            return QProcess::startDetached(program, arguments);
+            std::vector<std::string> vector{program.toLocal8Bit().toStdString()};
+            for (const QString& argument : arguments)
+                vector.push_back(argument.toLocal8Bit().toStdString());
+            return StartDetachedProgram(vector.front(), vector,
+                                        QDir::currentPath().toLocal8Bit().toStdString(),
+                                        CurrentEnvironment());
         },
         StartProgramAsInvokingUser,
     };

@@ -1,11 +1,13 @@
 #include "host/linux_client/window/modes/screensaver_launch.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QWidget>
 
+#include "host/linux_client/app/watched_child.h"
 #include "host/linux_client/widgets/plain_text.h"
 
 namespace kavo::host::linux_client {
@@ -27,8 +29,9 @@ QString ScreensaverExitText(int exitCode) {
     return {};
 }
 
-QProcess* ScreensaverLaunch::Process() const {
-    return window_->findChild<QProcess*>(QString::fromLatin1(kScreensaverProcessName));
+WatchedChild* ScreensaverLaunch::Process() const {
+    return dynamic_cast<WatchedChild*>(
+        window_->findChild<QObject*>(QString::fromLatin1(kScreensaverProcessName)));
 }
 
 bool ScreensaverLaunch::HandleKey(QObject* watched, QEvent* event) {
@@ -37,19 +40,26 @@ bool ScreensaverLaunch::HandleKey(QObject* watched, QEvent* event) {
     if (key->key() != Qt::Key_F12) return false;
     // A held key starts one screensaver, not one per repeat.
     if (key->isAutoRepeat()) return true;
-    QProcess* process = Process();
+    WatchedChild* process = Process();
     if (!process) {
-        process = new QProcess(window_);
+        process = new WatchedChild(window_);
         process->setObjectName(QString::fromLatin1(kScreensaverProcessName));
-        QObject::connect(process, &QProcess::errorOccurred, window_,
-                         [this](QProcess::ProcessError error) { OnError(error); });
-        QObject::connect(
-            process, &QProcess::finished, window_,
-            [this](int code, QProcess::ExitStatus status) { OnFinished(code, status); });
+        process->SetFinishedHandler([this](int code, bool crashed) {
+            OnFinished(code, crashed ? QProcess::CrashExit : QProcess::NormalExit);
+        });
     }
-    if (process->state() == QProcess::NotRunning)
-        process->start(ScreensaverProgramPath(), {QStringLiteral("--manual")},
-                       QIODevice::ReadWrite);
+    if (process->IsRunning()) return true;
+    // The program's own environment, which holds this copy's own X authority file; nothing
+    // else of this process's reaches it.
+    ChildLaunch launch;
+    launch.program = QFile::encodeName(ScreensaverProgramPath()).toStdString();
+    launch.arguments = {launch.program, "--manual"};
+    launch.environment = CurrentEnvironment();
+    if (!process->Start(launch)) {
+        // Told from the event loop, as the key press that asked is still being delivered.
+        QMetaObject::invokeMethod(
+            process, [this] { OnError(QProcess::FailedToStart); }, Qt::QueuedConnection);
+    }
     return true;
 }
 
@@ -75,7 +85,7 @@ void ScreensaverLaunch::OnFinished(int exitCode, QProcess::ExitStatus status) {
 }
 
 void ScreensaverLaunch::Disconnect() {
-    if (QProcess* process = Process()) QObject::disconnect(process, nullptr, window_, nullptr);
+    if (WatchedChild* process = Process()) process->SetFinishedHandler({});
 }
 
 void ScreensaverLaunch::Warn(const QString& text) {

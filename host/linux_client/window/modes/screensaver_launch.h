@@ -9,6 +9,8 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+class WatchedChild;
+
 // F12 starts the screensaver program beside this one, full screen, as a child of the main window;
 // how it ended decides whether the window comes back to the front or the user is told why.
 class ScreensaverLaunch {
@@ -24,7 +26,7 @@ class ScreensaverLaunch {
     void Disconnect();
 
     // The child process, once the first F12 made it.
-    QProcess* Process() const;
+    WatchedChild* Process() const;
 
   private:
     void Warn(const QString& text);

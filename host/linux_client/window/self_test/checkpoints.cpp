@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -19,6 +18,7 @@
 
 #include "core/validation/indexed_checks.h"
 #include "core/validation/process_key_index.h"
+#include "host/linux_client/app/watched_child.h"
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_widget_base.h"
 #include "host/linux_client/diskspace/disk_space_page.h"
@@ -284,8 +284,7 @@ bool SelfTestRun::CheckInterludeWord() {
         QCoreApplication::sendEvent(button, &press);
     }
     const bool revealed = interlude->IsRunning();
-    const bool silent =
-        !interlude->Player() || interlude->Player()->state() == QProcess::NotRunning;
+    const bool silent = !interlude->Player() || !interlude->Player()->IsRunning();
     interlude->Finish();
     interlude->SetArmed(false);
     interlude->SetSoundEnabled(true);

@@ -1,5 +1,4 @@
 #include "host/linux_client/app/elevated_environment.h"
-#include "host/linux_client/app/root_private_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +8,9 @@
 #include <map>
 #include <string>
 
+#include "host/linux_client/app/root_private_folder.h"
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/support/poll_until.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -90,15 +91,16 @@ TEST(ElevatedEnvironmentTest, OnlyAnElevatedRunIsAdjusted) {
     }
     const std::string shown = homeLine.substr(5);
     EXPECT_NE(run.out.find("XDG_CONFIG_HOME=" + shown + "/.config\nXDG_DATA_HOME=" + shown +
-                           "/.local/share\nXDG_CACHE_HOME=" + shown + "/.cache\nXDG_STATE_HOME=" +
-                           shown + "/.local/state\n"),
+                           "/.local/share\nXDG_CACHE_HOME=" + shown +
+                           "/.cache\nXDG_STATE_HOME=" + shown + "/.local/state\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("DBUS_SESSION_BUS_ADDRESS=disabled:\n"), std::string::npos);
 }
 
 // The process reads root's copy of the user's X authority file; a program run as the user gets
-// the user's own file, whether XAUTHORITY named it or the home holds it.
+// the user's own file, whether XAUTHORITY named it or the home holds it (which the program's
+// side finds out, as the user).
 TEST(ElevatedEnvironmentTest, ProgramsRunAsTheUserGetTheUsersXauthority) {
     if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
     test_support::ScratchDir scratch;
@@ -108,8 +110,17 @@ TEST(ElevatedEnvironmentTest, ProgramsRunAsTheUserGetTheUsersXauthority) {
     std::filesystem::create_directories(rootHome);
     ::chmod(rootHome.c_str(), 0700);
     const std::filesystem::path file = scratch.Write("home/.Xauthority", "key");
+    std::filesystem::create_directories(scratch / "log");
     test_support::HandToUnprivileged(home);
     test_support::HandToUnprivileged(file);
+    test_support::HandToUnprivileged(scratch / "log");
+    const std::filesystem::path log = scratch / "log/seen";
+    const std::filesystem::path reporter = scratch.Write(
+        "bin/report-session",
+        "#!/bin/sh\nprintf 'user HOME=%s\\nuser XAUTHORITY=%s\\n' "
+        "\"$HOME\" \"$XAUTHORITY\" > " +
+            log.string() + ".part && mv " + log.string() + ".part " + log.string() + "\n");
+    ::chmod(reporter.c_str(), 0755);
     std::map<std::string, std::string> set =
         testing_probe::NssHomesEnvironment(scratch, rootHome, home);
     set["SUDO_UID"] = "65534";
@@ -118,14 +129,18 @@ TEST(ElevatedEnvironmentTest, ProgramsRunAsTheUserGetTheUsersXauthority) {
     for (const bool named : {true, false}) {
         if (named) set["XAUTHORITY"] = file.string();
         const auto run = testing_probe::RunProbe(
-            {QStringLiteral("desktop-session")}, set,
+            {QStringLiteral("desktop-session"), QString::fromStdString(reporter.string())}, set,
             named ? QStringList{} : QStringList{QStringLiteral("XAUTHORITY")});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string own = run.out.substr(0, run.out.find('\n'));
         EXPECT_TRUE(own.starts_with("XAUTHORITY=" + rootHome.string() + "/") ||
                     own.starts_with("XAUTHORITY=/tmp/kavo-root-home-"))
-            << named << "\n" << run.out;
-        EXPECT_NE(run.out.find(userLines), std::string::npos) << named << "\n" << run.out;
+            << named << "\n"
+            << run.out;
+        EXPECT_NE(run.out.find("started=1"), std::string::npos) << run.out << run.err;
+        ASSERT_TRUE(test_support::PollUntil([&] { return std::filesystem::exists(log); }));
+        EXPECT_EQ(test_support::ReadFile(log), userLines) << named;
+        std::filesystem::remove(log);
         // Root's copy goes with the program.
         EXPECT_FALSE(std::filesystem::exists(own.substr(own.find('=') + 1))) << own;
     }

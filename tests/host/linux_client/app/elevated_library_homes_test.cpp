@@ -96,10 +96,11 @@ TEST(ElevatedLibraryHomesTest, FileDialogStateStaysOutOfTheUsersHome) {
             EXPECT_EQ(state, rootHome / ".config/QtProject.conf") << c.what << "\n" << run.out;
             EXPECT_EQ(cache, rootHome / ".cache") << c.what;
         }
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(state))) << c.what;
-        if (state.parent_path().string().starts_with("/tmp/kavo-elevated-")) {
-            std::error_code ignored;
-            fs::remove_all(state.parent_path(), ignored);
+        if (c.plant == Plant::rootHomeInUserHome) {
+            // The run's own folder went with it, with what the dialog saved there.
+            EXPECT_FALSE(fs::exists(fs::symlink_status(state.parent_path()))) << c.what;
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(state))) << c.what;
         }
     }
 }

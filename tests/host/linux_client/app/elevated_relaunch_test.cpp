@@ -7,10 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <thread>
 
+#include "tests/host/linux_client/app/app_probe.h"
+#include "tests/support/poll_until.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -176,6 +184,130 @@ TEST(LaunchElevatedInstanceTest, CommandCarriesTheDisplayThenTheProgram) {
                                                "\nDISPLAY=:5\nXAUTHORITY=/tmp/xauth-test\n"
                                                "/opt/kavo/kavo-task-manager\n"
                                                "--start-page=processes\n");
+}
+
+// An X server of the test's own on a free display of 120 to 129, which lets in only clients
+// that hold its key from `authority`.
+class PrivateXServer {
+  public:
+    explicit PrivateXServer(const std::filesystem::path& authority) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString xauth = QStandardPaths::findExecutable(QStringLiteral("xauth"));
+        if (xvfb.isEmpty() || xauth.isEmpty()) return;
+        std::ifstream random("/dev/urandom", std::ios::binary);
+        std::string cookie;
+        for (int i = 0; i < 16; ++i) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02x", random.get() & 0xff);
+            cookie += digits;
+        }
+        for (int number = 120; number <= 129; ++number) {
+            const std::string name = ":" + std::to_string(number);
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+            if (QProcess::execute(xauth,
+                                  {QStringLiteral("-f"), QString::fromStdString(authority.string()),
+                                   QStringLiteral("add"), QString::fromStdString(name),
+                                   QStringLiteral("."), QString::fromStdString(cookie)}) != 0)
+                return;
+            server_.start(xvfb,
+                          {QString::fromStdString(name), QStringLiteral("-auth"),
+                           QString::fromStdString(authority.string()), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp"), QStringLiteral("-noreset")});
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            // A display another server took ends this one at once.
+            bool ended = !server_.waitForStarted(10000);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!ended && !std::filesystem::exists(socket) &&
+                   std::chrono::steady_clock::now() < deadline)
+                ended = server_.waitForFinished(20);
+            if (!ended && std::filesystem::exists(socket)) {
+                display_ = name;
+                return;
+            }
+            Stop();
+        }
+    }
+    ~PrivateXServer() { Stop(); }
+    // Empty when no server could be started.
+    const std::string& Display() const { return display_; }
+
+  private:
+    // Asked to end first, so that the server removes its lock and socket.
+    void Stop() {
+        if (server_.state() == QProcess::NotRunning) return;
+        server_.terminate();
+        if (!server_.waitForFinished(5000)) {
+            server_.kill();
+            server_.waitForFinished(5000);
+        }
+    }
+
+    QProcess server_;
+    std::string display_;
+};
+
+// Two language changes of an elevated copy in a row: each copy shows its window on the display,
+// with a copy of the user's X authority file that is its own, and none of them is left behind.
+TEST(ElevatedLanguageRelaunchTest, EachCopyBringsAWindowBackWithItsOwnKey) {
+    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+    test_support::ScratchDir scratch;
+    ::chmod(scratch.path().c_str(), 0755);
+    const std::filesystem::path home = scratch / "home";
+    const std::filesystem::path rootHome = scratch / "roothome";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(rootHome);
+    ::chmod(rootHome.c_str(), 0700);
+    const std::filesystem::path authority = home / ".Xauthority";
+    PrivateXServer server(authority);
+    if (server.Display().empty()) GTEST_SKIP() << "no X server on displays :120 to :129";
+    ::chmod(authority.c_str(), 0600);
+    test_support::HandToUnprivileged(authority);
+    test_support::HandToUnprivileged(home);
+
+    const std::filesystem::path log = scratch / "copies.log";
+    std::map<std::string, std::string> set =
+        testing_probe::NssHomesEnvironment(scratch, rootHome, home);
+    set["SUDO_UID"] = "65534";
+    set["DISPLAY"] = server.Display();
+    QProcessEnvironment environment = testing_probe::ProbeEnvironment(set);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    // A file, not a pipe: the copies it starts write there after it has ended.
+    const QString output = QString::fromStdString((scratch / "copies.out").string());
+    first.setStandardOutputFile(output);
+    first.setStandardErrorFile(output, QIODevice::Append);
+    first.start(QStringLiteral(KAVO_ELEVATED_COPY_PROBE),
+                {QStringLiteral("relaunch"), QString::fromStdString(log.string()),
+                 QStringLiteral("2"), QStringLiteral("0")});
+    ASSERT_TRUE(first.waitForFinished(60000 * test_support::kSanitizerSlowdown));
+
+    std::vector<std::string> shown;
+    const auto read = [&] {
+        shown.clear();
+        std::ifstream lines(log);
+        for (std::string line; std::getline(lines, line);) shown.push_back(line);
+        return shown.size() >= 3;
+    };
+    EXPECT_TRUE(test_support::PollUntil(read, std::chrono::seconds(90)))
+        << test_support::ReadFile(log) << test_support::ReadFile(output.toStdString());
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string expected = "shown " + std::to_string(2 - i) + " exposed=1 ";
+        EXPECT_TRUE(shown[i].starts_with(expected)) << shown[i];
+        const std::string key = shown[i].substr(shown[i].find("XAUTHORITY=") + 11);
+        EXPECT_TRUE(key.starts_with("/tmp/kavo-root-home-") && key.ends_with("/Xauthority"))
+            << shown[i];
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), shown.size()) << "a copy was handed another's key";
+    // Each key went with its copy.
+    EXPECT_TRUE(test_support::PollUntil([&] {
+        for (const std::string& key : keys)
+            if (std::filesystem::exists(std::filesystem::path(key).parent_path())) return false;
+        return true;
+    }));
 }
 
 }  // namespace

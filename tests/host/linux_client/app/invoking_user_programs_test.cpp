@@ -122,13 +122,11 @@ TEST(DesktopUserEnvironmentTest, RelaunchCarriesOneDisplay) {
 }
 
 TEST(DesktopUserEnvironmentTest, OpenerSearchSkipsEmptyElements) {
-    test_support::ScratchDir scratch;
-    const auto opener = scratch.Write("b/xdg-open", "#!/bin/sh\n");
-    ::chmod(opener.c_str(), 0755);
-    const std::string b = (scratch / "b").string();
-    EXPECT_EQ(FindXdgOpen({{"PATH", "::" + b}}), opener.string());
-    EXPECT_EQ(FindXdgOpen({{"PATH", (scratch / "a").string()}, {"PATH", b}}), opener.string());
-    EXPECT_EQ(FindXdgOpen({{"PATH", ""}}), std::nullopt);
+    using Folders = std::vector<std::string>;
+    EXPECT_EQ(DesktopUserSearchFolders({{"PATH", "::/b"}}), Folders{"/b"});
+    EXPECT_EQ(DesktopUserSearchFolders({{"PATH", "/a"}, {"PATH", "/b:/c"}}), (Folders{"/b", "/c"}));
+    EXPECT_EQ(DesktopUserSearchFolders({}), (Folders{"/usr/local/bin", "/usr/bin", "/bin"}));
+    EXPECT_TRUE(DesktopUserSearchFolders({{"PATH", ""}}).empty());
 }
 
 // A fake opener that logs who ran it, its arguments and its whole environment.

@@ -1,12 +1,14 @@
-// Runs as a program of its own: the probe forks, so the process must have one thread and no
-// application object.
+// Runs as a program of its own: the user-side helper that the probe asks is forked while the
+// process has one thread and no application object.
 #include "host/linux_client/desktop/appearance_probe.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,11 +18,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "host/linux_client/app/user_file_helper.h"
 #include "providers/dbus/sd_bus_binding.h"
+#include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/providers/dbus/private_bus.h"
 #include "tests/support/nobody_session_lock.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -92,8 +99,13 @@ class AppearanceProbeTest : public ::testing::Test {
         ::setenv("SUDO_UID", "65534", 1);
         ::unsetenv("PKEXEC_UID");
         ::unsetenv("DOAS_USER");
+        ::chmod(scratch_.path().c_str(), 0755);
+        std::filesystem::create_directories(scratch_ / "home");
+        test_support::HandToUnprivileged(scratch_ / "home");
+        ASSERT_TRUE(testing_probe::StartNobodyHelper(scratch_ / "home"));
     }
     void TearDown() override {
+        StopUserFileHelper();
         portalBus_.reset();
         std::error_code ignored;
         std::filesystem::remove(kBusSocket, ignored);
@@ -185,7 +197,7 @@ TEST_F(AppearanceProbeTest, NoPortalGivesNothing) {
     EXPECT_EQ(ProbeElevatedColorScheme(false), 0u);
 }
 
-TEST_F(AppearanceProbeTest, NoChildWhenTheSchemeIsGivenOrNotRoot) {
+TEST_F(AppearanceProbeTest, NothingIsAskedWhenTheSchemeIsGivenOrNotRoot) {
     ASSERT_TRUE(StartPortal(R"({"color-scheme": ["u", 1], "contrast": ["u", 1]})"));
     const AppearanceProbeResult given = ProbeInvokingUserAppearance(true);
     EXPECT_FALSE(given.darkColorScheme);
@@ -204,8 +216,45 @@ TEST_F(AppearanceProbeTest, NoChildWhenTheSchemeIsGivenOrNotRoot) {
     EXPECT_TRUE(Reads().empty());
 }
 
-TEST_F(AppearanceProbeTest, HangingChildIsKilledAfterOneSecond) {
-    // A bus socket that takes the connection and never answers.
+// What the process that asks the user's bus holds while the bus keeps it waiting.
+struct HeldPeer {
+    pid_t pid = 0;
+    std::vector<std::string> descriptors;
+    // The error of the user's pidfd_getfd of its descriptor 3, or 0 when it was handed over.
+    int takeError = -1;
+};
+
+HeldPeer InspectPeer(int connection) {
+    HeldPeer peer;
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return peer;
+    peer.pid = credentials.pid;
+    const std::filesystem::path folder = "/proc/" + std::to_string(peer.pid) + "/fd";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        peer.descriptors.push_back(entry.path().filename().string() + " " +
+                                   std::filesystem::read_symlink(entry.path(), error).string());
+    }
+    const std::optional<int> taken = test_support::RunUnprivileged([&] {
+        const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, peer.pid, 0));
+        if (pidfd < 0) return 100;
+        const long fd = ::syscall(SYS_pidfd_getfd, pidfd, 3, 0);
+        return fd >= 0 ? 0 : errno;
+    });
+    peer.takeError = taken.value_or(-1);
+    return peer;
+}
+
+// A bus socket that takes the connection and never answers: the user's helper asks it, no other
+// child does; while it waits it holds nothing of root's and the user cannot take what it holds;
+// the probe gives up within its time-outs and learns nothing.
+TEST_F(AppearanceProbeTest, ASilentBusHoldsOnlyTheHelperWhichHoldsNothingOfRoots) {
+    // A descriptor of root's that no child is handed, left inheritable as a library might.
+    const int secret = ::open("/proc/self/status", O_RDONLY);
+    ASSERT_GE(secret, 0);
+    const std::string secretPath =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(secret)).string();
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -213,16 +262,37 @@ TEST_F(AppearanceProbeTest, HangingChildIsKilledAfterOneSecond) {
     ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::chmod(kBusSocket.c_str(), 0666);
     ASSERT_EQ(::listen(listener, 4), 0);
+
+    HeldPeer peer;
+    int held = -1;
+    std::thread bus([&] {
+        pollfd ready{listener, POLLIN, 0};
+        if (::poll(&ready, 1, 20000) != 1) return;
+        held = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (held >= 0) peer = InspectPeer(held);
+    });
     const auto start = std::chrono::steady_clock::now();
     const AppearanceProbeResult result = ProbeInvokingUserAppearance(false);
     const auto elapsed = std::chrono::steady_clock::now() - start;
+    bus.join();
+    if (held >= 0) ::close(held);
     ::close(listener);
+    ::close(secret);
+
     EXPECT_FALSE(result.darkColorScheme);
     EXPECT_FALSE(result.highContrast);
-    EXPECT_GE(elapsed, std::chrono::milliseconds(900));
     EXPECT_LT(elapsed, std::chrono::milliseconds(2500));
-    int status = 0;
-    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1) << "the child was reaped";
+    EXPECT_EQ(peer.pid, UserFileHelperProcessId()) << "the probe made a child of its own";
+    EXPECT_FALSE(peer.descriptors.empty());
+    for (const std::string& descriptor : peer.descriptors) {
+        const std::string target = descriptor.substr(descriptor.find(' ') + 1);
+        EXPECT_NE(target, secretPath) << descriptor;
+        // Its socket, the bus it dialled, and the standard descriptors its start gave it.
+        const bool standard = descriptor.size() > 1 && descriptor[0] <= '2' && descriptor[1] == ' ';
+        EXPECT_TRUE(standard || target == "/dev/null" || target.starts_with("socket:"))
+            << descriptor;
+    }
+    EXPECT_EQ(peer.takeError, EPERM);
 }
 
 }  // namespace

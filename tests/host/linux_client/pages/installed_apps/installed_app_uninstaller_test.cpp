@@ -60,7 +60,7 @@ class UninstallerTest : public ::testing::Test {
         UninstallerSeams seams = tools_->Seams();
         seams.runningAsRoot = [this] { return root_; };
         seams.applicationDirectories = [this] {
-            return std::vector<providers::ApplicationsDirectory>{{appsDir_, false}};
+            return std::vector<providers::ApplicationsDirectory>{{appsDir_, appsAreUsers_}};
         };
         seams.askConfirmation = [this](QWidget*, const QString& question, const QString& details,
                                        const QString& accept) {
@@ -85,6 +85,7 @@ class UninstallerTest : public ::testing::Test {
     QTemporaryDir scratch_;
     std::unique_ptr<test::FakeTools> tools_ = std::make_unique<test::FakeTools>();
     std::string appsDir_;
+    bool appsAreUsers_ = false;
     bool root_ = false;
     bool accept_ = true;
     std::function<void()> duringConfirmation_;
@@ -387,6 +388,19 @@ TEST_F(UninstallerTest, DesktopFilePathReachesRpmAsOneArgumentAndNothingInItRuns
         EXPECT_FALSE(std::filesystem::exists(appsDir_ + "/" + planted)) << planted;
     }
     ASSERT_EQ(confirmations_.size(), 1u);
+}
+
+// rpm owns no file in the user's own applications folder, and run as root it would look at one
+// through whatever link the user placed there: it is not asked.
+TEST_F(UninstallerTest, AnEntryInTheUsersFolderIsNotAskedOfRpm) {
+    appsAreUsers_ = true;
+    WriteDesktopEntry("foo.desktop", "foo");
+    WriteTools({{"rpm", 0, "foo\n"}, {"dnf"}});
+    root_ = true;
+    Run({Request(InstalledAppSource::linuxDesktopEntry, "foo.desktop", "Foo")});
+    EXPECT_TRUE(tools_->Calls("rpm").empty());
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, kUnknownOwner);
 }
 
 TEST_F(UninstallerTest, ManyApplicationsGetOneConfirmationAndOneSummary) {

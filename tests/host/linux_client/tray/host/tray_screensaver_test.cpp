@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/app/watched_child.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
@@ -58,12 +60,10 @@ TEST(TrayHostScreensaverTest, ANormalEndLeavesAWindowHiddenInTheTrayHidden) {
 
     QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &f12);
-    const auto child = [&] {
-        return window->findChild<QProcess*>(QStringLiteral("kavoScreensaver"));
-    };
-    ASSERT_TRUE(WaitUntilTrue([&] { return child() && child()->state() == QProcess::NotRunning; }));
+    const auto child = [&] { return window->Modes().Screensaver().Process(); };
+    ASSERT_TRUE(WaitUntilTrue([&] { return child() && child()->ExitCode() >= 0; }));
     WaitUntilTrue([] { return false; }, 300ms);
-    EXPECT_EQ(child()->exitCode(), 0);
+    EXPECT_EQ(child()->ExitCode(), 0);
     EXPECT_FALSE(window->isVisible());
     window.reset();
     qunsetenv("KAVO_FAKE_SCREENSAVER_EXIT");

@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/app/watched_child.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -59,10 +60,8 @@ class ScreensaverLaunchTest : public testing::TemporaryHome {
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
-    QProcess* Child() const {
-        return window_->findChild<QProcess*>(QStringLiteral("kavoScreensaver"));
-    }
-    bool Ended() const { return Child() && Child()->state() == QProcess::NotRunning; }
+    WatchedChild* Child() const { return window_->Modes().Screensaver().Process(); }
+    bool Ended() const { return Child() && !Child()->IsRunning(); }
     // Starts one screensaver that ends as `how` says; the boxes shown for its end.
     std::vector<MessageBoxCatcher::Seen> RunOnce(const char* how) {
         qputenv("KAVO_FAKE_SCREENSAVER_EXIT", how);
@@ -106,7 +105,7 @@ TEST_F(ScreensaverLaunchTest, EachEndIsExplainedOnlyWhenTheUserCanActOnIt) {
         EXPECT_EQ(boxes[0].parent, window_.get());
     }
     // Every launch reused the one process object, with the one argument.
-    EXPECT_EQ(window_->findChildren<QProcess*>(QStringLiteral("kavoScreensaver")).size(), 1);
+    EXPECT_EQ(window_->findChildren<QObject*>(QStringLiteral("kavoScreensaver")).size(), 1);
     EXPECT_EQ(Launches(), QStringList(std::size(cases), QStringLiteral("--manual")));
 }
 
@@ -138,7 +137,7 @@ TEST_F(ScreensaverLaunchTest, AHeldKeyStartsOneAndClosingTheWindowWhileItRunsRep
     MessageBoxCatcher catcher;
     PressF12(window_.get());
     for (int i = 0; i < 5; ++i) PressF12(window_.get(), true);
-    ASSERT_TRUE(WaitFor([&] { return Child() && Child()->state() == QProcess::Running; }));
+    ASSERT_TRUE(WaitFor([&] { return Child() && Child()->IsRunning(); }));
     // A fresh press while one runs starts no second.
     PressF12(window_.get());
     ASSERT_TRUE(WaitFor([&] { return Launches().size() == 1; }));

@@ -1,9 +1,10 @@
 // Children of this process hold only what they are handed: the descriptors named, /dev/null on
 // the other standard ones, the environment given, and, dropped to a user, no way back to root.
-#include "host/linux_client/app/child_process.h"
+#include "providers/process/child_process.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -20,9 +21,10 @@
 
 #include "core/io/write_all.h"
 #include "tests/support/poll_until.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
-namespace kavo::host::linux_client {
+namespace kavo::providers {
 namespace {
 
 namespace fs = std::filesystem;
@@ -212,16 +214,10 @@ void ReportIdentity(void* context) {
 TEST(ChildProcessTest, ADroppedChildIsTheUserWithNoWayBackAndIsNotDumpable) {
     if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty())
         GTEST_SKIP() << why;
-    InvokingUserInfo user;
-    user.userId = test_support::kNobody;
-    user.groupId = test_support::kNobody;
-    user.userName = "nobody";
-    user.homeDirectory = "/nonexistent";
-    user.hasValue = true;
     Pipe output;
     DropContext context;
     ChildLaunch launch;
-    launch.user = &user;
+    launch.user = ChildUser{test_support::kNobody, test_support::kNobody};
     launch.groups = {static_cast<gid_t>(test_support::kNobody)};
     launch.descriptors = {{output.write, 3}};
     launch.run = &ReportIdentity;
@@ -241,5 +237,91 @@ TEST(ChildProcessTest, ADroppedChildIsTheUserWithNoWayBackAndIsNotDumpable) {
     EXPECT_STREQ(report.folder, "/");
 }
 
+// A program run as the user is found on the user's search path, and the entries kept only
+// where a path exists are looked at, as the user: a folder only root may enter hides both.
+TEST(ChildProcessTest, ADroppedProgramSearchesAndLooksAsTheUser) {
+    if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty())
+        GTEST_SKIP() << why;
+    test_support::ScratchDir scratch;
+    ::chmod(scratch.path().c_str(), 0755);
+    // The environment the program was given, as execve handed it over.
+    const std::string program = "#!/bin/sh\n/usr/bin/tr '\\0' '\\n' < /proc/$$/environ\n";
+    for (const char* name : {"hidden/bin/show-env", "open/bin/show-env"})
+        ::chmod(scratch.Write(name, program).c_str(), 0755);
+    ::chmod((scratch / "open").c_str(), 0755);
+    ::chmod((scratch / "open/bin").c_str(), 0755);
+    ::chmod((scratch / "hidden").c_str(), 0700);
+    Pipe output;
+    ChildLaunch launch;
+    launch.user = ChildUser{test_support::kNobody, test_support::kNobody};
+    launch.groups = {static_cast<gid_t>(test_support::kNobody)};
+    launch.program = "show-env";
+    launch.searchFolders = {(scratch / "hidden/bin").string(), (scratch / "open/bin").string()};
+    launch.environment = {"GIVEN=1"};
+    launch.conditionalEnvironment = {{"HIDDEN=1", (scratch / "hidden/bin").string()},
+                                     {"SEEN=1", (scratch / "open/bin").string()},
+                                     {"ALWAYS=1", ""}};
+    launch.descriptors = {{output.write, 1}};
+    const ChildStart started = StartChildProcess(launch);
+    output.CloseWrite();
+    ASSERT_GT(started.pid, 0) << started.error;
+    EXPECT_EQ(output.ReadAll(), "GIVEN=1\nSEEN=1\nALWAYS=1\n");
+    EXPECT_EQ(Reap(started.pid), 0);
+
+    launch.descriptors.clear();
+    launch.searchFolders = {(scratch / "hidden/bin").string()};
+    EXPECT_EQ(StartChildProcess(launch).error, EACCES);
+    launch.searchFolders = {(scratch / "missing").string()};
+    EXPECT_EQ(StartChildProcess(launch).error, ENOENT);
+    launch.program = "open/bin/show-env";
+    EXPECT_EQ(StartChildProcess(launch).error, EINVAL);
+}
+
+// A child dropped to the user still ends with this process: the drop clears the kernel's
+// parent-death signal, so it is set after it.
+TEST(ChildProcessTest, ADroppedChildEndsWithItsParent) {
+    if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty())
+        GTEST_SKIP() << why;
+    Pipe report;
+    const pid_t middle = ::fork();
+    ASSERT_GE(middle, 0);
+    if (middle == 0) {
+        ChildLaunch launch;
+        launch.user = ChildUser{test_support::kNobody, test_support::kNobody};
+        launch.groups = {static_cast<gid_t>(test_support::kNobody)};
+        launch.endWithParent = true;
+        launch.program = "/bin/sleep";
+        launch.arguments = {"sleep", "600"};
+        const pid_t child = StartChildProcess(launch).pid;
+        core::WriteAll(report.write, &child, sizeof child);
+        ::_exit(0);
+    }
+    report.CloseWrite();
+    const std::string bytes = report.ReadAll();
+    EXPECT_EQ(Reap(middle), 0);
+    ASSERT_EQ(bytes.size(), sizeof(pid_t));
+    pid_t child = -1;
+    std::memcpy(&child, bytes.data(), sizeof child);
+    ASSERT_GT(child, 0);
+    const bool ended = test_support::PollUntil([&] {
+        std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+        std::string pid, name, state;
+        return !(stat >> pid >> name >> state) || state == "Z";
+    });
+    if (!ended) ::kill(child, SIGKILL);
+    EXPECT_TRUE(ended);
+}
+
+TEST(ChildProcessTest, AFunctionChildRunsOnlyOnceItCannotBecomeRootAgain) {
+    ChildLaunch launch;
+    // Dropping to root leaves root within reach: refused, and the function never runs.
+    launch.user = ChildUser{0, 0};
+    launch.run = [](void*) { ::_exit(0); };
+    const ChildStart started = StartChildProcess(launch);
+    EXPECT_EQ(started.pid, -1);
+    EXPECT_NE(started.error, 0);
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
 }  // namespace
-}  // namespace kavo::host::linux_client
+}  // namespace kavo::providers
