@@ -1354,6 +1354,10 @@ Sledováno od: %6</translation>
         <source>Start Recording</source>
         <translation>Spustit nahrávání</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Barva světla</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6656,6 +6660,10 @@ Otevřít stránku ke stažení KAVO?</translation>
     <message>
         <source>Start measuring this disk</source>
         <translation>Spustit měření tohoto disku</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>Logo KAVO</translation>
     </message>
 </context>
 <context>

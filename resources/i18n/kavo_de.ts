@@ -1346,6 +1346,10 @@ Beobachtet seit: %6</translation>
         <source>Start Recording</source>
         <translation>Aufnahme starten</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Lichtfarbe</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6625,6 +6629,10 @@ Downloadseite von KAVO öffnen?</translation>
     <message>
         <source>Start measuring this disk</source>
         <translation>Messung dieses Datenträgers starten</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO-Logo</translation>
     </message>
 </context>
 <context>

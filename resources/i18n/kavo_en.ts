@@ -1346,6 +1346,10 @@ Observed since: %6</translation>
         <source>Start Recording</source>
         <translation>Start Recording</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Light colour</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6625,6 +6629,10 @@ Open the KAVO download page?</translation>
     <message>
         <source>Start measuring this disk</source>
         <translation>Start measuring this disk</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO logo</translation>
     </message>
 </context>
 <context>

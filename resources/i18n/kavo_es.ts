@@ -1346,6 +1346,10 @@ Observado desde: %6</translation>
         <source>Start Recording</source>
         <translation>Iniciar grabación</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Color de la luz</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6625,6 +6629,10 @@ Open the KAVO download page?</source>
     <message>
         <source>Start measuring this disk</source>
         <translation>Iniciar la medición de este disco</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>Logotipo de KAVO</translation>
     </message>
 </context>
 <context>

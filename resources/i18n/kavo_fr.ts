@@ -1346,6 +1346,10 @@ Observé depuis&#xa0;: %6</translation>
         <source>Start Recording</source>
         <translation>Démarrer l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Couleur du voyant</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6625,6 +6629,10 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     <message>
         <source>Start measuring this disk</source>
         <translation>Démarrer la mesure de ce disque</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>Logo KAVO</translation>
     </message>
 </context>
 <context>

@@ -1346,6 +1346,10 @@ Waargenomen sinds: %6</translation>
         <source>Start Recording</source>
         <translation>Opname starten</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Lampkleur</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6625,6 +6629,10 @@ De downloadpagina van KAVO openen?</translation>
     <message>
         <source>Start measuring this disk</source>
         <translation>Meting van deze schijf starten</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO-logo</translation>
     </message>
 </context>
 <context>

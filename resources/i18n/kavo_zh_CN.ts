@@ -1338,6 +1338,10 @@ UID：%2
         <source>Start Recording</source>
         <translation>开始录制</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>指示灯颜色</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6594,6 +6598,10 @@ Open the KAVO download page?</source>
     <message>
         <source>Start measuring this disk</source>
         <translation>启动测量此磁盘</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO 徽标</translation>
     </message>
 </context>
 <context>

@@ -1338,6 +1338,10 @@ UID：%2
         <source>Start Recording</source>
         <translation>開始錄製</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>指示燈顏色</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6594,6 +6598,10 @@ Open the KAVO download page?</source>
     <message>
         <source>Start measuring this disk</source>
         <translation>啟動測量此磁碟</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO 標誌</translation>
     </message>
 </context>
 <context>
