@@ -9,13 +9,10 @@ void AnnounceFocusedItem(QAbstractItemView* view) {
     if (!view || !view->hasFocus()) return;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
     if (!face) return;
+    if (!view->currentIndex().isValid()) return;
     QAccessibleInterface* item = face->focusChild();
-    if (item && item != face) {
-        QAccessibleEvent event(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-        return;
-    }
-    QAccessibleEvent event(view, QAccessible::Focus);
+    if (!item || item == face) return;
+    QAccessibleEvent event(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -3,15 +3,16 @@
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QModelIndex>
+#include <QTimer>
 #include <QTreeView>
 #include <type_traits>
 
 namespace kavo::host::linux_client {
 
-// Tells a screen reader that the focus is on `view`'s current item (the focus child of the
-// view's interface: a cell, a row of a ranked list), or on the view itself when it has no
-// current item. Nothing while the view does not hold the keyboard focus. The event is sent
-// whenever the focus moves, as cheap as the move, with or without a reader listening.
+// Tells a screen reader that the focus is on `view`'s current item: the focus child of the
+// view's interface (a cell, a row of a ranked list). Nothing while the view does not hold the
+// keyboard focus or has no current item. The event is sent whenever the focus moves, as cheap
+// as the move, with or without a reader listening.
 void AnnounceFocusedItem(QAbstractItemView* view);
 
 // The rows of a tree view whose current item changed, repainted whole where the view draws the
@@ -33,15 +34,20 @@ class FocusEventsView : public View {
         // the repaint of whole rows.
         QAbstractItemView::currentChanged(current, previous);
         if constexpr (std::is_base_of_v<QTreeView, View>) RepaintFocusRows(this, current, previous);
-        if (current.isValid()) AnnounceFocusedItem(this);
+        if (current.isValid() && !takingFocus_) AnnounceFocusedItem(this);
     }
 
     void focusInEvent(QFocusEvent* event) override {
-        const QModelIndex before = this->currentIndex();
+        takingFocus_ = true;
         View::focusInEvent(event);
-        // A view that had no current item has just made one, and named it.
-        if (before.isValid() && before == this->currentIndex()) AnnounceFocusedItem(this);
+        takingFocus_ = false;
+        // After the view's own focus event, which Qt sends once the focus has come in, so that
+        // the current item is where a reader is left.
+        QTimer::singleShot(0, this, [this] { AnnounceFocusedItem(this); });
     }
+
+  private:
+    bool takingFocus_ = false;
 };
 
 }  // namespace kavo::host::linux_client

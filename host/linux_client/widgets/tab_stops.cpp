@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListView>
+#include <QScrollArea>
 #include <QWidget>
 #include <vector>
 
@@ -28,8 +30,20 @@ bool WearsFocusRing(const QAbstractItemView* view) {
     return !window || window->windowType() != Qt::Popup;
 }
 
+// A scroll area brings a stop into sight only when Tab moves on from inside it; Tab from
+// anywhere else would leave the focus on a stop scrolled away.
+void BringIntoSight(QWidget* stop, const QFocusEvent* event) {
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) return;
+    for (QWidget* w = stop->parentWidget(); w; w = w->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(w);
+        if (area && area->widget() && area->widget()->isAncestorOf(stop))
+            area->ensureWidgetVisible(stop);
+        if (w->isWindow()) break;
+    }
+}
+
 // Watches the whole application for widgets being polished, which every widget is once before
-// it first shows.
+// it first shows, and for the focus coming in by Tab.
 class ItemViewTabStop : public QObject {
   public:
     explicit ItemViewTabStop(QObject* application) : QObject(application) {
@@ -39,6 +53,8 @@ class ItemViewTabStop : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+            BringIntoSight(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event));
         if (event->type() == QEvent::Polish) {
             if (auto* view = qobject_cast<QAbstractItemView*>(watched)) {
                 view->setTabKeyNavigation(false);

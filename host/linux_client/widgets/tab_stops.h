@@ -5,8 +5,8 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
-// The one rule for the item views the application shows, once per application (later calls do
-// nothing):
+// The one rule for the Tab stops of the application, once per application (later calls do
+// nothing). For the item views:
 // - each is one Tab stop: Tab enters it and the next Tab leaves, arrows move inside. Qt's tables
 //   move from cell to cell on Tab and wrap round inside, so a keyboard user could never leave
 //   them;
@@ -14,6 +14,8 @@ namespace kavo::host::linux_client {
 //   focus, as the process table does: an empty table, one whose rows cannot be chosen, or one
 //   whose current row is out of sight would otherwise show Tab's arrival no other way. A view
 //   that draws its focus itself says so with the property "kavoDrawsOwnFocus".
+// And for every widget: the one Tab or Shift+Tab reaches is brought into sight in the scroll
+// areas around it.
 void KeepItemViewTabStops();
 
 // A label that offers its links to the keyboard is a Tab stop only while it shows a link: on
