@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -48,32 +49,33 @@ class ChoiceFollower : public QObject {
             SelectCurrentChoice(box);
         });
         box->installEventFilter(this);
+        if (QAbstractItemView* list = MadeList(box)) list->window()->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::FocusIn) {
-            SelectCurrentChoice(box_);
-            WatchList();
-        } else if (watched == list_ && event->type() == QEvent::Show) {
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box_);
-            const QString name = face ? face->text(QAccessible::Name) : QString();
-            if (list_->accessibleName() != name) list_->setAccessibleName(name);
+        if (watched == box_) {
+            if (event->type() == QEvent::FocusIn) SelectCurrentChoice(box_);
+            // The window that holds the list, made when the box first opens.
+            if (event->type() == QEvent::ChildAdded) {
+                QObject* child = static_cast<QChildEvent*>(event)->child();
+                if (child->isWidgetType()) child->installEventFilter(this);
+            }
+        } else if (event->type() == QEvent::Show) {
+            NameList();
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    // The list is made when the box first opens, after the box took the focus.
-    void WatchList() {
+    void NameList() {
         QAbstractItemView* list = MadeList(box_);
-        if (!list || list == list_) return;
-        list_ = list;
-        list_->installEventFilter(this);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box_);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        if (list && list->accessibleName() != name) list->setAccessibleName(name);
     }
 
     QComboBox* box_;
-    QAbstractItemView* list_ = nullptr;
 };
 
 // Qt's own interface on Linux names every combo box by its current choice and would read "100%"
