@@ -6,11 +6,9 @@
 namespace kavo::host::linux_client {
 
 void AnnounceFocusedItem(QAbstractItemView* view) {
-    if (!view || !view->hasFocus()) return;
+    if (!view || !view->hasFocus() || !view->currentIndex().isValid()) return;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
-    if (!face) return;
-    if (!view->currentIndex().isValid()) return;
-    QAccessibleInterface* item = face->focusChild();
+    QAccessibleInterface* item = face ? face->focusChild() : nullptr;
     if (!item || item == face) return;
     QAccessibleEvent event(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);

@@ -90,9 +90,9 @@ bool RankGlowDelegate::FramesFocusRow(const QStyleOptionViewItem& option,
 
 void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& given,
                              const QModelIndex& index) const {
-    // The focus is the current row's frame, drawn round every cell of the row as clearly as a
-    // card's frame; the style would mark only the current cell, with a faint line. Every cell
-    // of that row carries the focus state, so that what is kept of a cell is kept with it.
+    // The focus is the current row's frame, drawn round every cell of the row with the keyboard
+    // focus ring's pen; the style would mark only the current cell, with a faint line. Every
+    // cell of that row carries the focus state, so that what is kept of a cell is kept with it.
     QStyleOptionViewItem option = given;
     const bool framed = FramesFocusRow(option, index);
     option.state.setFlag(QStyle::State_HasFocus, framed);

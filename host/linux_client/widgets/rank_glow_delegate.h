@@ -29,8 +29,6 @@ class RankGlowDelegate : public QStyledItemDelegate {
     RankGlowDelegate(QObject* parent, std::function<QColor(int row)> glowColor);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
-    // Whether the cell at `index` lies in the row its view, which has the focus, has current.
-    static bool FramesFocusRow(const QStyleOptionViewItem& option, const QModelIndex& index);
     // Kept per text: the table fits its columns to their contents on every sample.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Texts the delegate keeps shaped at most.
@@ -57,6 +55,8 @@ class RankGlowDelegate : public QStyledItemDelegate {
 
   private:
     class GlowStepFilter;
+    // Whether the cell at `index` lies in the row its view, which has the focus, has current.
+    static bool FramesFocusRow(const QStyleOptionViewItem& option, const QModelIndex& index);
     void PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
                    const QModelIndex& index) const;
     // The slice of the focused row's frame that falls in the cell.
