@@ -1354,6 +1354,10 @@ Sledováno od: %6</translation>
         <source>Start Recording</source>
         <translation>Spustit nahrávání</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Barva světla</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6680,6 +6684,10 @@ Otevřít stránku ke stažení KAVO?</translation>
     <message>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>pomocný proces uživatele předal něco jiného než složku</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>Logo KAVO</translation>
     </message>
 </context>
 <context>

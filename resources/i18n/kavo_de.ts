@@ -1346,6 +1346,10 @@ Beobachtet seit: %6</translation>
         <source>Start Recording</source>
         <translation>Aufnahme starten</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Lichtfarbe</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6649,6 +6653,10 @@ Downloadseite von KAVO öffnen?</translation>
     <message>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>der Hilfsprozess des Benutzers hat etwas anderes als einen Ordner übergeben</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO-Logo</translation>
     </message>
 </context>
 <context>

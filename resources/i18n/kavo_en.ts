@@ -1346,6 +1346,10 @@ Observed since: %6</translation>
         <source>Start Recording</source>
         <translation>Start Recording</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Light colour</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6649,6 +6653,10 @@ Open the KAVO download page?</translation>
     <message>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>the user-side helper handed over something other than a folder</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO logo</translation>
     </message>
 </context>
 <context>

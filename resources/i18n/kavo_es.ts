@@ -1346,6 +1346,10 @@ Observado desde: %6</translation>
         <source>Start Recording</source>
         <translation>Iniciar grabación</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Color de la luz</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6649,6 +6653,10 @@ Open the KAVO download page?</source>
     <message>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>el proceso auxiliar del usuario entregó algo que no es una carpeta</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>Logotipo de KAVO</translation>
     </message>
 </context>
 <context>

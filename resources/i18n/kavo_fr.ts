@@ -1346,6 +1346,10 @@ Observé depuis&#xa0;: %6</translation>
         <source>Start Recording</source>
         <translation>Démarrer l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Couleur du voyant</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6649,6 +6653,10 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     <message>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>le processus d&apos;assistance de l&apos;utilisateur a transmis autre chose qu&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>Logo KAVO</translation>
     </message>
 </context>
 <context>

@@ -1346,6 +1346,10 @@ Waargenomen sinds: %6</translation>
         <source>Start Recording</source>
         <translation>Opname starten</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>Lampkleur</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6649,6 +6653,10 @@ De downloadpagina van KAVO openen?</translation>
     <message>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>het hulpproces van de gebruiker gaf iets anders dan een map door</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO-logo</translation>
     </message>
 </context>
 <context>

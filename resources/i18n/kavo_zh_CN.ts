@@ -1338,6 +1338,10 @@ UID：%2
         <source>Start Recording</source>
         <translation>开始录制</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>指示灯颜色</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6618,6 +6622,10 @@ Open the KAVO download page?</source>
     <message>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>用户端辅助进程交回的不是文件夹</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO 徽标</translation>
     </message>
 </context>
 <context>

@@ -1338,6 +1338,10 @@ UID：%2
         <source>Start Recording</source>
         <translation>開始錄製</translation>
     </message>
+    <message>
+        <source>Light colour</source>
+        <translation>指示燈顏色</translation>
+    </message>
 </context>
 <context>
     <name>QMainWindow</name>
@@ -6618,6 +6622,10 @@ Open the KAVO download page?</source>
     <message>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>使用者端輔助處理程序交回的不是資料夾</translation>
+    </message>
+    <message>
+        <source>KAVO logo</source>
+        <translation>KAVO 標誌</translation>
     </message>
 </context>
 <context>

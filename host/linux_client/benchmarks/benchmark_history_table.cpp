@@ -26,6 +26,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/header_tool_tips.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/marginless_box.h"
 
 namespace kavo::host::linux_client {
@@ -94,7 +95,7 @@ BenchmarkHistoryTableWidget::BenchmarkHistoryTableWidget(BenchmarkHistoryStore* 
     heading->addWidget(clearButton_);
     box->addLayout(heading);
 
-    table_ = new QTableWidget(0, 4, this);
+    table_ = new FocusEventsView<QTableWidget>(0, 4, this);
     table_->setObjectName(QStringLiteral("BenchmarkHistory"));
     table_->setAccessibleName(tr("Benchmark history"));
     const QString pattern = QStringLiteral("%1 (%2)");

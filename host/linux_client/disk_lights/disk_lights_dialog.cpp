@@ -16,6 +16,7 @@
 #include "host/linux_client/disk_lights/disk_lights.h"
 #include "host/linux_client/disk_lights/disk_mounts.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -34,7 +35,7 @@ DiskLightsSettingsDialog::DiskLightsSettingsDialog(DiskLights& lights, QWidget* 
     resize(DialogDesignPixels(420), DialogDesignPixels(360));
 
     auto* layout = new QVBoxLayout(this);
-    list_ = new QListWidget(this);
+    list_ = new FocusEventsView<QListWidget>(this);
     // The first stop, which has the focus when the dialog opens.
     list_->setAccessibleName(QDialog::tr("Disk Lights"));
     list_->setDragDropMode(QAbstractItemView::InternalMove);
@@ -43,6 +44,8 @@ DiskLightsSettingsDialog::DiskLightsSettingsDialog(DiskLights& lights, QWidget* 
     auto* controls = new QHBoxLayout;
     enabled_ = new QCheckBox(QDialog::tr("Enabled"), this);
     color_ = new QComboBox(this);
+    // The choice beside the check box has no label of its own to be named by.
+    color_->setAccessibleName(QDialog::tr("Light colour"));
     for (const DiskLightColorRow& row : DiskLightColorTable())
         color_->addItem(QString::fromLatin1(row.displayWord));
     moveUp_ = new QPushButton(QDialog::tr("Move Up"), this);
@@ -57,7 +60,9 @@ DiskLightsSettingsDialog::DiskLightsSettingsDialog(DiskLights& lights, QWidget* 
     auto* durationRow = new QHBoxLayout;
     duration_ = new QComboBox(this);
     for (const int ms : kDurationChoicesMs) duration_->addItem(QDialog::tr("%1 ms").arg(ms), ms);
-    durationRow->addWidget(new QLabel(QDialog::tr("Flash duration:"), this));
+    auto* durationLabel = new QLabel(QDialog::tr("Flash duration:"), this);
+    durationLabel->setBuddy(duration_);
+    durationRow->addWidget(durationLabel);
     durationRow->addWidget(duration_);
     durationRow->addStretch(1);
     layout->addLayout(durationRow);

@@ -4,11 +4,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
@@ -17,14 +17,15 @@
 #include <algorithm>
 #include <climits>
 
-#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_folders.h"
 #include "host/linux_client/diskspace/disk_space_message_bar.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/ranked_list_rows.h"
+#include "host/linux_client/widgets/tab_stops.h"
 
 namespace kavo::host::linux_client::diskspace {
 namespace {
@@ -197,13 +198,14 @@ void SetStatusText(QLabel* statusLabel, QWidget* canvas, const QString& text,
     if (at < 0) {
         statusLabel->setText(text.toHtmlEscaped());
         statusLabel->setToolTip(QString());
-        return;
+    } else {
+        statusLabel->setText(text.left(at).toHtmlEscaped() +
+                             QStringLiteral("<a href=\"%1\">%2</a>")
+                                 .arg(DiskScanOmissionsLink(), linkWord.toHtmlEscaped()) +
+                             text.mid(at + linkWord.size()).toHtmlEscaped());
+        statusLabel->setToolTip(QWidget::tr("The scan finished with skipped items. Show details."));
     }
-    statusLabel->setText(text.left(at).toHtmlEscaped() +
-                         QStringLiteral("<a href=\"%1\">%2</a>")
-                             .arg(DiskScanOmissionsLink(), linkWord.toHtmlEscaped()) +
-                         text.mid(at + linkWord.size()).toHtmlEscaped());
-    statusLabel->setToolTip(QWidget::tr("The scan finished with skipped items. Show details."));
+    KeepLinkLabelTabStop(statusLabel);
 }
 
 std::optional<QString> SkippedNoticeText(const DiskScanUpdate& result, bool runningAsRoot,
@@ -238,7 +240,7 @@ void UpdateSkippedNotice(QWidget* omissionsRow, QLabel* omissionsNote, const Dis
     // The note belongs to finished results only: a running scan has not skipped for good.
     const std::optional<QString> text =
         result && completed ? SkippedNoticeText(*result, IsRunningAsRoot(),
-                                                      UserWritableLocation(QStandardPaths::HomeLocation))
+                                                UserWritableLocation(QStandardPaths::HomeLocation))
                             : std::nullopt;
     if (!text) {
         omissionsRow->hide();
@@ -253,8 +255,7 @@ void UpdateSkippedNotice(QWidget* omissionsRow, QLabel* omissionsNote, const Dis
     // plugin, which a scan with nothing skipped never needs.
     auto* icon = omissionsRow->findChild<QLabel*>(QStringLiteral("DiskSpaceScanOmissionsIcon"));
     if (icon && icon->pixmap().isNull())
-        icon->setPixmap(
-            icon->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(14, 14));
+        icon->setPixmap(icon->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(14, 14));
     omissionsRow->show();
 }
 

@@ -17,6 +17,7 @@
 #include "host/linux_client/diskspace/disk_space_message_bar.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
@@ -66,7 +67,7 @@ DiskSpaceHistoryWidget::DiskSpaceHistoryWidget(QWidget* parent) : QWidget(parent
     header->AddGroup({clearButton_});
     layout->addLayout(header);
 
-    table_ = new QTableWidget(0, 2, this);
+    table_ = new FocusEventsView<QTableWidget>(0, 2, this);
     table_->setObjectName(QStringLiteral("DiskSpaceHistory"));
     table_->setAccessibleName(tr("Scan history"));
     // The header is hidden, but a screen reader reads its labels as the column names.

@@ -30,7 +30,9 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/header_tool_tips.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/store_if_changed.h"
+#include "host/linux_client/widgets/tab_stops.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
@@ -184,7 +186,7 @@ void DiskSpacePage::Build() {
     statusLabel->setTextFormat(Qt::RichText);
     statusLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                          Qt::LinksAccessibleByKeyboard);
-    statusLabel->setFocusPolicy(Qt::StrongFocus);
+    KeepLinkLabelTabStop(statusLabel);
     statusLabel->setOpenExternalLinks(false);
     connect(statusLabel, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link == diskspace::DiskScanOmissionsLink())
@@ -284,7 +286,7 @@ QWidget* DiskSpacePage::BuildMapPane() {
     sectionLayout->setContentsMargins(12, 8, 12, 8);
     sectionLayout->setSpacing(6);
     sectionLayout->addWidget(HeadingLabel(QWidget::tr("Largest Files"), section));
-    largestFilesTable = new QTableWidget(0, 3, section);
+    largestFilesTable = new FocusEventsView<QTableWidget>(0, 3, section);
     largestFilesTable->setObjectName(QStringLiteral("DiskSpaceLargestFiles"));
     largestFilesTable->setAccessibleName(QWidget::tr("Largest Files"));
     largestFilesTable->setHorizontalHeaderLabels(
@@ -375,7 +377,7 @@ QWidget* DiskSpacePage::BuildDetailsPanel() {
     layout->addWidget(MakeSeparatorLine(panel));
     breakdownHeading = HeadingLabel(QString(), panel);
     layout->addWidget(breakdownHeading);
-    breakdownTable = new QTableWidget(0, 2, panel);
+    breakdownTable = new FocusEventsView<QTableWidget>(0, 2, panel);
     breakdownTable->setObjectName(QStringLiteral("DiskSpaceBreakdown"));
     // The header is hidden, but a screen reader reads its labels as the column names.
     breakdownTable->setHorizontalHeaderLabels({QWidget::tr("Name"), QWidget::tr("Size")});

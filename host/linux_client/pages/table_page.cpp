@@ -11,7 +11,7 @@
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
-#include "host/linux_client/widgets/focus_ring.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
 
@@ -45,7 +45,7 @@ void ConfigureSortingTable(QTableView* view) {
 }
 
 QTableWidget* MakeCatalogueTable(const QStringList& labels) {
-    auto* table = new QTableWidget(0, int(labels.size()));
+    auto* table = new FocusEventsView<QTableWidget>(0, int(labels.size()));
     table->setHorizontalHeaderLabels(labels);
     SetHeaderToolTips(table);
     ConfigurePageTable(table);
@@ -54,7 +54,7 @@ QTableWidget* MakeCatalogueTable(const QStringList& labels) {
 
 QTableWidget* MakeSortingTable(const QStringList& labels, const QString& objectName,
                                const QString& accessibleName, QWidget* parent) {
-    auto* table = new QTableWidget(0, int(labels.size()), parent);
+    auto* table = new FocusEventsView<QTableWidget>(0, int(labels.size()), parent);
     table->setObjectName(objectName);
     table->setAccessibleName(accessibleName);
     table->setHorizontalHeaderLabels(labels);
@@ -123,8 +123,6 @@ void KeepStretchedHeadingsWhole(QHeaderView* header) {
 }
 
 QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane) {
-    // An empty table, or one whose current row is out of sight, shows Tab's arrival no other way.
-    AttachKeyboardFocusRing(table, 2);
     auto* page = new QWidget;
     auto* layout = MarginlessBox<QVBoxLayout>(page, 0);
     layout->addWidget(table, 1);

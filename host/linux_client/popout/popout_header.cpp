@@ -65,6 +65,8 @@ void PopoutHeader::Build(QVBoxLayout* outer) {
     row->setSpacing(8);
 
     badgeLabel_ = new QLabel(header_);
+    // A reader would spell out the stand-in letters.
+    badgeLabel_->setAccessibleName(QWidget::tr("KAVO logo"));
     if (skin_->logoPicture && description.logo) {
         const QSize size(std::max(1, int(std::lround(description.logo->width))),
                          std::max(1, int(std::lround(description.logo->height))));

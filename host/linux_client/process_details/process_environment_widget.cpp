@@ -12,6 +12,7 @@
 #include <set>
 
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/marginless_box.h"
 
 namespace kavo::host::linux_client {
@@ -50,7 +51,7 @@ ProcessEnvironmentWidget::ProcessEnvironmentWidget(QWidget* parent, const QStrin
     bar->addWidget(copyButton, 0);
     layout->addLayout(bar);
 
-    table = new QTableWidget(this);
+    table = new FocusEventsView<QTableWidget>(this);
     table->setColumnCount(2);
     table->setHorizontalHeaderLabels({variableHeader, valueHeader});
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -1,7 +1,6 @@
 #include "host/linux_client/processes/process_tree_view.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,7 +12,9 @@ namespace {
 constexpr qint64 kTypeaheadTimeoutMs = 1200;
 }
 
-ProcessTreeView::ProcessTreeView(QWidget* parent) : QTreeView(parent) { KeepGroundOpaque(); }
+ProcessTreeView::ProcessTreeView(QWidget* parent) : FocusEventsView<QTreeView>(parent) {
+    KeepGroundOpaque();
+}
 
 void ProcessTreeView::KeepGroundOpaque() {
     // A style sheet that gives the table a ground of its own turns the viewport's own filling
@@ -91,16 +92,6 @@ void ProcessTreeView::drawBranches(QPainter* painter, const QRect& rect,
 }
 
 void ProcessTreeView::keyPressEvent(QKeyEvent* event) {
-    // Shift+F10 is the other keyboard road to a context menu; Qt itself turns only the Menu key
-    // into one. It opens at the current row, as the Menu key does.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        const QRect row = visualRect(currentIndex());
-        const QPoint at = row.isValid() ? row.center() : viewport()->rect().center();
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
-        QCoreApplication::sendEvent(viewport(), &menu);
-        event->accept();
-        return;
-    }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QTreeView::keyPressEvent(event);
         return;

@@ -5,11 +5,13 @@
 #include <QTreeView>
 #include <functional>
 
+#include "host/linux_client/widgets/item_view_focus.h"
+
 namespace kavo::host::linux_client {
 
 // The process tree with type-ahead find across every expanded level, starting after the
 // current row and wrapping.
-class ProcessTreeView : public QTreeView {
+class ProcessTreeView : public FocusEventsView<QTreeView> {
   public:
     explicit ProcessTreeView(QWidget* parent = nullptr);
     ~ProcessTreeView() override;

@@ -201,8 +201,7 @@ QAccessibleInterface* CreateAccessibleInterface(const QString& key, QObject* obj
     }
     if (key == QLatin1String("QComboBox")) {
         auto* box = qobject_cast<QComboBox*>(object);
-        if (box && !box->isEditable() && !box->accessibleName().isEmpty())
-            return CreateAccessibleNamedChoice(box);
+        if (box && !box->isEditable()) return CreateAccessibleNamedChoice(box);
         return nullptr;
     }
     if (key == QLatin1String("QLabel")) {

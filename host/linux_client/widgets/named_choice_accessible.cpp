@@ -3,51 +3,103 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <algorithm>
 
 namespace kavo::host::linux_client {
 namespace {
 
-const char kChoiceFollowedProperty[] = "kavoAccessibleChoiceFollowed";
+const char kChoiceFollowerName[] = "kavoChoiceFollower";
 
-// The list shows the current choice selected while it is closed too: that is the child a screen
-// reader reads when the choice changes.
+// The list of choices if the box has made it; asking the box for its view would make it.
+QAbstractItemView* MadeList(const QComboBox* box) {
+    return box->findChild<QAbstractItemView*>(QString(), Qt::FindChildrenRecursively);
+}
+
+// The closed list shows the current choice selected: that is the entry a screen reader reads
+// when the box says its choice changed. Only the selection moves, never the list's current
+// entry: a list names its current entry as focused, and the focus is not in a closed list.
 void SelectCurrentChoice(QComboBox* box) {
-    QAbstractItemView* list = box->view();
+    QAbstractItemView* list = MadeList(box);
     QItemSelectionModel* selection = list ? list->selectionModel() : nullptr;
-    if (!selection) return;
+    if (!selection || list->isVisible()) return;
     const QModelIndex current =
         box->model()->index(box->currentIndex(), box->modelColumn(), box->rootModelIndex());
-    if (selection->currentIndex() == current && selection->isSelected(current)) return;
+    const QModelIndexList selected = selection->selectedIndexes();
+    if (current.isValid() ? selected == QModelIndexList{current} : selected.isEmpty()) return;
     if (current.isValid())
-        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        selection->select(current, QItemSelectionModel::ClearAndSelect);
     else
-        selection->clear();
+        selection->clearSelection();
 }
+
+// Keeps the closed list's selection on the current choice, and names the list by its box when
+// it opens, so that a reader meets the choices under the box's name. Lives as the box's child.
+class ChoiceFollower : public QObject {
+  public:
+    explicit ChoiceFollower(QComboBox* box) : QObject(box), box_(box) {
+        setObjectName(QLatin1String(kChoiceFollowerName));
+        // Before the box tells the bridge of the change, which then reads the selected entry;
+        // while a reader listens, the list is made for it.
+        QObject::connect(box, &QComboBox::currentIndexChanged, this, [box] {
+            if (QAccessible::isActive()) box->view();
+            SelectCurrentChoice(box);
+        });
+        box->installEventFilter(this);
+        if (QAbstractItemView* list = MadeList(box)) list->window()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_) {
+            if (event->type() == QEvent::FocusIn) SelectCurrentChoice(box_);
+            // The window that holds the list, made when the box first opens.
+            if (event->type() == QEvent::ChildAdded) {
+                QObject* child = static_cast<QChildEvent*>(event)->child();
+                if (child->isWidgetType()) child->installEventFilter(this);
+            }
+        } else if (event->type() == QEvent::Show) {
+            NameList();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void NameList() {
+        QAbstractItemView* list = MadeList(box_);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box_);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        if (list && list->accessibleName() != name) list->setAccessibleName(name);
+    }
+
+    QComboBox* box_;
+};
 
 // Qt's own interface on Linux names every combo box by its current choice and would read "100%"
 // where the row says "Text size". Its bridge reads neither the value text nor a name change that
 // keeps the name, so the choice is also the object's text, one read-only line, and the selected
-// child of its list. The press opens the list as Qt's does.
+// entry of its list. The press opens the list as Qt's does. Reading it changes nothing.
 class AccessibleNamedChoice : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    // Qt makes the interface at the box's first change even while no screen reader listens; the
-    // list, made on first use, is left unmade until one asks.
+    // Qt makes the interface at the box's first change even while no screen reader listens.
     explicit AccessibleNamedChoice(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
-        if (box->property(kChoiceFollowedProperty).toBool()) return;
-        box->setProperty(kChoiceFollowedProperty, true);
-        // Before the box tells the bridge of the change, which then reads the selected entry.
-        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
-            if (QAccessible::isActive()) SelectCurrentChoice(box);
-        });
+        if (!box->findChild<ChoiceFollower*>(QLatin1String(kChoiceFollowerName),
+                                             Qt::FindDirectChildrenOnly))
+            new ChoiceFollower(box);
     }
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
-            case QAccessible::Name:
-                return Box()->accessibleName();
+            case QAccessible::Name: {
+                // The box's own name, else the label it is the buddy of, without the colon that
+                // ends the label's caption.
+                QString name = QAccessibleWidget::text(kind).trimmed();
+                while (name.endsWith(u':')) name.chop(1);
+                return name.trimmed();
+            }
             case QAccessible::Value:
                 return Box()->currentText();
             default:
@@ -55,11 +107,20 @@ class AccessibleNamedChoice : public QAccessibleWidget, public QAccessibleTextIn
         }
     }
 
-    int childCount() const override { return Box()->view() ? 1 : 0; }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        const QAbstractItemView* list = MadeList(Box());
+        state.expanded = list && list->isVisible();
+        return state;
+    }
+
+    // The list, made on first use, is left unmade until a reader asks for it, and is made
+    // showing the current choice.
+    int childCount() const override { return List() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        if (index != 0 || !Box()->view()) return nullptr;
-        SelectCurrentChoice(Box());
-        return QAccessible::queryAccessibleInterface(Box()->view());
+        QAbstractItemView* list = index == 0 ? List() : nullptr;
+        return list ? QAccessible::queryAccessibleInterface(list) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child && child == this->child(0) ? 0 : -1;
@@ -114,6 +175,12 @@ class AccessibleNamedChoice : public QAccessibleWidget, public QAccessibleTextIn
 
   private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+    QAbstractItemView* List() const {
+        const bool made = MadeList(Box()) != nullptr;
+        QAbstractItemView* list = Box()->view();
+        if (!made) SelectCurrentChoice(Box());
+        return list;
+    }
 };
 
 }  // namespace

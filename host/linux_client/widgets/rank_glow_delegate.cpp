@@ -1,6 +1,8 @@
 #include "host/linux_client/widgets/rank_glow_delegate.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,6 +21,8 @@ namespace {
 
 // Corner radius of the rank glow's band.
 constexpr int kBandRadius = 3;
+// Pen width of the focused row's frame, the keyboard focus ring's.
+constexpr int kFocusFrameWidth = 2;
 
 // A cell's place in the kept glowing cells: its row and column.
 quint64 GlowCellKey(const QModelIndex& index) {
@@ -76,12 +80,47 @@ bool RankGlowDelegate::PaintKeptGlowCell(QPainter* painter, const QStyleOptionVi
     return true;
 }
 
-void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+bool RankGlowDelegate::FramesFocusRow(const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view || !view->hasFocus()) return false;
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() && current.row() == index.row() && current.parent() == index.parent();
+}
+
+void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& given,
                              const QModelIndex& index) const {
+    // The focus is the current row's frame, drawn round every cell of the row with the keyboard
+    // focus ring's pen; the style would mark only the current cell, with a faint line. Every
+    // cell of that row carries the focus state, so that what is kept of a cell is kept with it.
+    QStyleOptionViewItem option = given;
+    const bool framed = FramesFocusRow(option, index);
+    option.state.setFlag(QStyle::State_HasFocus, framed);
+    PaintCell(painter, option, index);
+    if (framed) PaintFocusFrameSlice(painter, option);
+}
+
+void RankGlowDelegate::PaintFocusFrameSlice(QPainter* painter,
+                                            const QStyleOptionViewItem& option) const {
+    const QRectF band = RowBand(option, option.fontMetrics.height());
+    const QRectF row(band.left(), option.rect.top(), band.width(), option.rect.height());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setClipRect(option.rect);
+    // The keyboard focus ring's pen.
+    painter->setPen(QPen(QGuiApplication::palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(row.adjusted(1, 1, -1, -1), kBandRadius, kBandRadius);
+    painter->restore();
+}
+
+void RankGlowDelegate::PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     // A fading row repaints many times a second between two changes of its cells.
     if (glowColor_ && PaintKeptGlowCell(painter, option, index)) return;
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
+    item.state.setFlag(QStyle::State_HasFocus, false);
     QBrush band = item.backgroundBrush;
     QColor glow;
     if (glowColor_) {
@@ -268,8 +307,13 @@ class RankGlowDelegate::GlowStepFilter : public QObject {
     GlowStepFilter(RankGlowDelegate* delegate, QObject* parent)
         : QObject(parent), delegate_(delegate) {}
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::Paint &&
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            if (delegate_->view_ && watched == delegate_->view_)
+                delegate_->RepaintFocusRow(delegate_->view_->currentIndex(), true);
+            return false;
+        }
+        return event->type() == QEvent::Paint && watched != delegate_->view_ &&
                delegate_->PaintViewport(*static_cast<QPaintEvent*>(event));
     }
 
@@ -281,8 +325,10 @@ void RankGlowDelegate::FollowView(QTableView* view) {
     if (view_ == view) return;
     if (view_) {
         view_->viewport()->removeEventFilter(stepFilter_);
+        view_->removeEventFilter(stepFilter_);
         disconnect(view_->horizontalScrollBar(), nullptr, this, nullptr);
         disconnect(view_->verticalScrollBar(), nullptr, this, nullptr);
+        if (view_->selectionModel()) disconnect(view_->selectionModel(), nullptr, this, nullptr);
     }
     delete stepFilter_;
     view_ = view;
@@ -290,10 +336,26 @@ void RankGlowDelegate::FollowView(QTableView* view) {
     if (!view) return;
     stepFilter_ = new GlowStepFilter(this, this);
     view->viewport()->installEventFilter(stepFilter_);
+    // The focus frame goes round the whole row, of which the view repaints one cell.
+    view->installEventFilter(stepFilter_);
+    if (view->selectionModel())
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& current, const QModelIndex& previous) {
+                    RepaintFocusRow(previous, false);
+                    RepaintFocusRow(current, false);
+                });
     // Scrolled pixels no longer lie where a step expects them.
     const auto forget = [this] { expectedSteps_ = QRegion(); };
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, forget);
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, forget);
+}
+
+void RankGlowDelegate::RepaintFocusRow(const QModelIndex& index, bool focusChanged) const {
+    // A frame shows only while the view has the focus.
+    if (!view_ || !index.isValid() || (!focusChanged && !view_->hasFocus())) return;
+    QWidget* viewport = view_->viewport();
+    viewport->update(QRect(0, view_->rowViewportPosition(index.row()), viewport->width(),
+                           view_->rowHeight(index.row())));
 }
 
 void RankGlowDelegate::ExpectGlowStep(const QRegion& bands) {
@@ -352,6 +414,8 @@ bool RankGlowDelegate::PaintGlowStep(QPainter& painter, const QRegion& region,
         if (!region.intersects(QRect(bounds.left(), top, bounds.width(), height))) continue;
         const QColor glow = glowColor_(row);
         if (!glow.isValid() || glow.alpha() == 0) return false;
+        // The kept cells hold no frame.
+        if (view.hasFocus() && view.currentIndex().row() == row) return false;
         for (int visualColumn = firstColumn; visualColumn <= lastColumn; ++visualColumn) {
             const int column = columns.logicalIndex(visualColumn);
             if (columns.isSectionHidden(column)) continue;

@@ -22,7 +22,8 @@ class QTableView;
 
 namespace kavo::host::linux_client {
 
-// A row of the Summary top table with a rounded band behind it while its rank glows.
+// A row of the Summary top table with a rounded band behind it while its rank glows, and a
+// frame round it while it is the current row of a view that has the focus.
 class RankGlowDelegate : public QStyledItemDelegate {
   public:
     RankGlowDelegate(QObject* parent, std::function<QColor(int row)> glowColor);
@@ -54,6 +55,15 @@ class RankGlowDelegate : public QStyledItemDelegate {
 
   private:
     class GlowStepFilter;
+    // Whether the cell at `index` lies in the row its view, which has the focus, has current.
+    static bool FramesFocusRow(const QStyleOptionViewItem& option, const QModelIndex& index);
+    void PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
+    // The slice of the focused row's frame that falls in the cell.
+    void PaintFocusFrameSlice(QPainter* painter, const QStyleOptionViewItem& option) const;
+    // Repaints the followed view's row of `index` across the viewport, where its frame shows or
+    // showed: on a change of the current row while the view has the focus, or of the focus.
+    void RepaintFocusRow(const QModelIndex& index, bool focusChanged) const;
     // Handles a paint of the followed viewport; true when it painted the whole of it.
     bool PaintViewport(const QPaintEvent& event);
     // Paints `region` of the followed viewport from the kept cells; false, having painted

@@ -20,6 +20,20 @@ bool RankedListContains(const std::vector<std::string>& keys, const std::string&
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// The key of the table row the view draws as current; empty for any other list.
+std::string RankedCurrentRowKey(const QWidget* list) {
+    const auto* table = qobject_cast<const QTableWidget*>(list);
+    const QTableWidgetItem* item = table ? table->item(table->currentRow(), 0) : nullptr;
+    return item ? item->data(RowKeyRole).toString().toStdString() : std::string();
+}
+
+// Whether `record` is the row a focused table draws as current; of rows repeating a key, the
+// first.
+bool RankedRowHasFocus(const QWidget* list, const RankedRowRecord& record) {
+    return list && list->hasFocus() && record.snapshotKey == record.key && !record.key.empty() &&
+           record.key == RankedCurrentRowKey(list);
+}
+
 class AccessibleRankedList;
 
 class AccessibleRankedRow : public AccessibleVirtualChild, public QAccessibleActionInterface {
@@ -42,6 +56,16 @@ class AccessibleRankedRow : public AccessibleVirtualChild, public QAccessibleAct
         return QRect(listWidget_->mapToGlobal(record->rect.topLeft()), record->rect.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
+    // A table's rows take the focus with it: the current one is the row drawn as focused.
+    QAccessible::State state() const override {
+        QAccessible::State state = AccessibleVirtualChild::state();
+        const auto* table = qobject_cast<const QTableWidget*>(listWidget_.data());
+        if (!table || table->focusPolicy() == Qt::NoFocus) return state;
+        state.focusable = true;
+        const RankedRowRecord* record = FindRecord();
+        state.focused = record && RankedRowHasFocus(table, *record);
+        return state;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
                                                     : nullptr;
@@ -177,6 +201,18 @@ class AccessibleRankedList : public QAccessibleWidget {
         for (int i = 0; i < count; ++i)
             if (child(i) == wanted) return i;
         return -1;
+    }
+
+    // The row a focused table draws as current.
+    QAccessibleInterface* focusChild() const override {
+        if (widget()->hasFocus()) {
+            EnsureBuilt();
+            for (const RankedRowRecord& record : records_)
+                if (RankedRowHasFocus(widget(), record) &&
+                    RankedListContains(rowKeys_, record.snapshotKey))
+                    return RowInterface(record.snapshotKey);
+        }
+        return QAccessibleWidget::focusChild();
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {

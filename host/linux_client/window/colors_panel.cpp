@@ -38,11 +38,14 @@ bool ColorsIsPhosphor(int mode) { return mode >= 2 && mode <= 6; }
 // The bounds of `value` rounded half up, as the slider positions are.
 int ColorsRoundHalfUp(double value) { return int(std::floor(value + 0.5)); }
 
-// A label, a stretch and the control, so every control lines up at the right edge.
+// A label, a stretch and the control, so every control lines up at the right edge. A control
+// that takes the focus is the label's buddy, which names it to a screen reader.
 QWidget* ColorsRow(QWidget* panel, const QString& caption, QWidget* control) {
     auto* row = new QWidget(panel);
     auto* layout = MarginlessBox<QHBoxLayout>(row, 8);
-    layout->addWidget(new QLabel(caption, row));
+    auto* label = new QLabel(caption, row);
+    if (control->focusPolicy() != Qt::NoFocus) label->setBuddy(control);
+    layout->addWidget(label);
     layout->addStretch();
     control->setParent(row);
     layout->addWidget(control);
@@ -144,7 +147,8 @@ void TaskManagerWindow::BuildColorsPanel() {
     w.saturationValue->setObjectName(QStringLiteral("SecondaryText"));
     w.saturationRow = ColorsRow(w.panel, tr("Saturation"), w.saturationValue);
     layout->addWidget(w.saturationRow);
-    w.saturation = ColorsSlider(0, tr("Colour strength"));
+    // Named as its row reads, not as the setting is called elsewhere.
+    w.saturation = ColorsSlider(0, tr("Saturation"));
     w.saturation->setToolTip(ColorsStrengthTip(w.saturation->value()));
     layout->addWidget(w.saturation);
 

@@ -17,6 +17,7 @@
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/navigation_delegate.h"
 #include "host/linux_client/widgets/wrapping_row.h"
@@ -268,7 +269,7 @@ void TaskManagerWindow::BuildNavigationRail(QWidget* parent) {
     layout->setContentsMargins(8, 8, 8, 0);
     layout->setSpacing(6);
 
-    rail_.list = new QListWidget(rail_.frame);
+    rail_.list = new FocusEventsView<QListWidget>(rail_.frame);
     rail_.list->setObjectName(QStringLiteral("NavigationList"));
     rail_.list->setAccessibleName(tr("Task Manager pages"));
     rail_.list->setFrameShape(QFrame::NoFrame);

@@ -33,6 +33,7 @@
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/keyboard_context_menu.h"
 #include "host/linux_client/widgets/tab_stops.h"
 #include "host/linux_client/window/modes/window_modes.h"
 
@@ -59,7 +60,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     if (IsRunningAsRoot() && !administrator.isEmpty()) title += u' ' + administrator;
     setWindowTitle(title);
     // Before any table is shown.
-    KeepItemViewsOneTabStop();
+    KeepItemViewTabStops();
+    OpenContextMenusFromKeyboard();
 
     // Before anything asks for a save: not even a first start's own settings are written.
     settingsWriter_.held = launchOptions_.selfTest;

@@ -21,6 +21,7 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/marginless_box.h"
 
 namespace kavo::host::linux_client {
@@ -95,7 +96,7 @@ QWidget* CreateBenchmarksPage(QWidget* parent, const BenchmarksPageOptions& opti
     auto* bodyLayout = MarginlessBox<QHBoxLayout>(body, 0);
     layout->addWidget(body, 1);
 
-    auto* list = new QListWidget(body);
+    auto* list = new FocusEventsView<QListWidget>(body);
     list->setObjectName(QStringLiteral("BenchmarkCategories"));
     list->setAccessibleName(QObject::tr("Benchmark tests"));
     SetDesignGeometry(list, 4, 210);

@@ -28,6 +28,7 @@
 #include "host/linux_client/pages/stat_card.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/marginless_box.h"
 
 namespace kavo::host::linux_client {
@@ -148,7 +149,7 @@ ConnectionsWidget::ConnectionsWidget(QWidget* parent, ConnectionsWidgetSeams sea
     contentLayout->addWidget(d.statusLabel);
 
     auto* splitter = new QSplitter(Qt::Horizontal, d.content);
-    d.table = new QTableView(splitter);
+    d.table = new FocusEventsView<QTableView>(splitter);
     d.table->setAccessibleName(
         ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "Open network connections")));
     d.table->setAccessibleDescription(ConnectionsText(QT_TRANSLATE_NOOP(

@@ -22,6 +22,7 @@
 #include "host/linux_client/widgets/device_palette.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/mini_graph_delegate.h"
 #include "host/linux_client/widgets/painting.h"
@@ -93,7 +94,7 @@ void PerformancePage::ShowGraphMenuOn(QWidget* widget) {
 }
 
 void PerformancePage::BuildDeviceList(QSplitter* splitter) {
-    performance_device_list_ = new QListWidget(splitter);
+    performance_device_list_ = new FocusEventsView<QListWidget>(splitter);
     performance_device_list_->setObjectName(QStringLiteral("DeviceList"));
     performance_device_list_->setAccessibleName(QMainWindow::tr("Performance devices"));
     SetDesignGeometry(performance_device_list_, 0, 260);

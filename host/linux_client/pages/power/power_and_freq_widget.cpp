@@ -12,7 +12,7 @@
 #include "host/linux_client/pages/power/sensor_tree_rows.h"
 #include "host/linux_client/pages/power/sensor_tree_sync.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/focus_ring.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -33,9 +33,9 @@ void ApplySensorTreeSizes(QTreeWidget& tree) {
 }
 
 // The sensor tree; a change of its font (the text size setting) sizes icons and columns anew.
-class SamplePowerTree final : public QTreeWidget {
+class SamplePowerTree final : public FocusEventsView<QTreeWidget> {
   public:
-    explicit SamplePowerTree(QWidget* parent) : QTreeWidget(parent) {}
+    explicit SamplePowerTree(QWidget* parent) : FocusEventsView<QTreeWidget>(parent) {}
     ~SamplePowerTree() override = default;
 
   protected:
@@ -70,8 +70,6 @@ PowerAndFreqWidget::PowerAndFreqWidget(QWidget* parent) : QWidget(parent) {
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < 4; ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    // Before the first sensors arrive the tree is empty and shows Tab's arrival no other way.
-    AttachKeyboardFocusRing(tree_, 2);
     layout->addWidget(tree_, 1);
 
     connect(tree_, &QTreeWidget::itemCollapsed, this,

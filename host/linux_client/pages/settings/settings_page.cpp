@@ -1,6 +1,5 @@
 #include "host/linux_client/pages/settings/settings_page.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -102,9 +101,6 @@ void NameControlsByTheirLabels(QFormLayout* form) {
         if (!label || !control || label->text().isEmpty() || !control->accessibleName().isEmpty())
             continue;
         control->setAccessibleName(label->text());
-        // A named combo box reads through another interface than the one made before.
-        if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(control))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/device_palette.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/rank_glow_delegate.h"
@@ -206,7 +207,7 @@ QWidget* SummaryPanels::BuildSummaryCpuOverviewPanel() {
 }
 
 QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
-    summary_top_table_ = new QTableWidget(0, 5);
+    summary_top_table_ = new FocusEventsView<QTableWidget>(0, 5);
     summary_top_table_->setHorizontalHeaderLabels({QMainWindow::tr("PID"), QMainWindow::tr("Name"),
                                                    QMainWindow::tr("CPU"), QMainWindow::tr("GPU"),
                                                    QMainWindow::tr("Memory")});
@@ -225,6 +226,8 @@ QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
         new RankGlowDelegate(summary_top_table_, [this](int row) { return RankGlowColor(row); });
     summary_top_table_->setItemDelegate(summaryTopGlow_);
     summaryTopGlow_->FollowView(summary_top_table_);
+    // Its focus is the frame the delegate draws round the current row.
+    summary_top_table_->setProperty("kavoDrawsOwnFocus", true);
     QHeaderView* header = summary_top_table_->horizontalHeader();
     for (int column = 0; column < 5; ++column)
         header->setSectionResizeMode(column,

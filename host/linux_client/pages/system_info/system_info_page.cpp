@@ -1,14 +1,12 @@
 #include "host/linux_client/pages/system_info/system_info_page.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -25,6 +23,7 @@
 #include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/item_view_focus.h"
 #include "host/linux_client/widgets/plain_text.h"
 
 namespace kavo::host::linux_client {
@@ -48,18 +47,6 @@ class TreeEventWatcher final : public QObject {
     std::function<bool(QEvent*)> handle_;
 };
 
-// Shift+F10 and the Menu key, and the context-menu request a window system makes of the Menu
-// key; a right click reaches the viewport instead.
-bool IsKeyboardMenuRequest(const QEvent* event) {
-    if (event->type() == QEvent::ContextMenu)
-        return static_cast<const QContextMenuEvent*>(event)->reason() ==
-               QContextMenuEvent::Keyboard;
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    return (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) ||
-           (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier);
-}
-
 }  // namespace
 
 SystemInfoPage::SystemInfoPage(PageContext context, std::optional<QString> category)
@@ -80,7 +67,7 @@ QWidget* SystemInfoPage::Build() {
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
 
-    categoryList_ = new QListWidget(splitter);
+    categoryList_ = new FocusEventsView<QListWidget>(splitter);
     categoryList_->setObjectName(QStringLiteral("CategoryList"));
     categoryList_->setAccessibleName(QMainWindow::tr("System information categories"));
     categoryList_->setMinimumWidth(DesignPixels(190));
@@ -108,7 +95,7 @@ QWidget* SystemInfoPage::Build() {
     heading_->SetFullText(title);
     layout->addWidget(heading_);
 
-    tree_ = new QTreeWidget(right);
+    tree_ = new FocusEventsView<QTreeWidget>(right);
     tree_->setObjectName(QStringLiteral("SystemInfoTree"));
     tree_->setAccessibleName(QMainWindow::tr("System information"));
     tree_->setColumnCount(2);
@@ -119,17 +106,6 @@ QWidget* SystemInfoPage::Build() {
         return false;
     });
     tree_->viewport()->installEventFilter(viewportWatcher_.get());
-    // From the keyboard the menu belongs to the current row, as a right click's does to the
-    // row under the pointer.
-    keyboardMenuWatcher_ = std::make_unique<TreeEventWatcher>([this](QEvent* event) {
-        if (!IsKeyboardMenuRequest(event)) return false;
-        const QRect row =
-            tree_->currentItem() ? tree_->visualItemRect(tree_->currentItem()) : QRect();
-        ShowContextMenu(row.isValid() ? row.center() : QPoint(-1, -1));
-        event->accept();
-        return true;
-    });
-    tree_->installEventFilter(keyboardMenuWatcher_.get());
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(tree_, &QWidget::customContextMenuRequested, &lifetime_,
                      [this](const QPoint& position) { ShowContextMenu(position); });

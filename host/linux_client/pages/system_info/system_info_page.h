@@ -70,7 +70,6 @@ class SystemInfoPage final : public Page {
     // Fits the tree's first column whenever its viewport is resized.
     std::unique_ptr<QObject> viewportWatcher_;
     // Opens the tree's menu from the keyboard.
-    std::unique_ptr<QObject> keyboardMenuWatcher_;
     std::vector<SystemInfoSection> catalog_;
     QString pendingCategory_;
     QListWidget* categoryList_ = nullptr;

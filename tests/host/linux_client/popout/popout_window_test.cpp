@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -112,6 +113,24 @@ TEST(PopoutWindowTest, TheTitleShowsWithoutWideningTheWindow) {
     const ElidedLabel* cut = PopoutWindowTestPeer::Title(wide);
     EXPECT_GT(cut->width(), 20);
     EXPECT_EQ(cut->textFormat(), Qt::PlainText);
+}
+
+// The header's badge is the program's logo, a picture or its stand-in letters "KA", and reads
+// as the logo, not as two letters.
+TEST(PopoutWindowTest, TheBadgeReadsAsTheLogo) {
+    for (const LinuxPopoutSkin& skin : ShippedSkins().skins) {
+        SCOPED_TRACE(skin.skin.id);
+        PopoutWindow popout(skin, {});
+        int badges = 0;
+        for (QLabel* label : Peer::Header(popout)->findChildren<QLabel*>()) {
+            if (label->text() != QStringLiteral("KA") && label->pixmap().isNull()) continue;
+            ++badges;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("KAVO logo"));
+        }
+        EXPECT_EQ(badges, 1);
+    }
 }
 
 TEST(PopoutWindowTest, EachModeGetsItsWindowFlagsAndOffHides) {

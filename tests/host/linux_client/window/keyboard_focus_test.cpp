@@ -1,17 +1,25 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host/linux_client/pages/connections/connections_widget.h"
+#include "host/linux_client/pages/connections/connections_widget_impl.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "tests/host/linux_client/pages/connections/connections_widget_fixture.h"
 #include "tests/host/linux_client/support/contrast.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"
@@ -34,11 +42,11 @@ std::string Describe(const QWidget* widget) {
 
 class KeyboardFocus : public testing::QuietWindowTest {
   protected:
-    void Open() {
+    void Open(WindowSeams seams = {}) {
         StartupOptions options;
         options.systemColorScheme = false;
         options.systemContrastHigh = false;
-        window_ = MakeWindow(options);
+        window_ = MakeWindow(options, std::move(seams));
         window_->resize(1200, 800);
         window_->show();
         QApplication::setActiveWindow(window_.get());
@@ -67,7 +75,9 @@ class KeyboardFocus : public testing::QuietWindowTest {
         CurrentHighContrastPalette() = HighContrastPalette{};
         qApp->setStyleSheet(QString());
     }
-    void Deliver(std::int64_t second) {
+    // A sample of six processes; with `inventories`, also the startup apps, services, a user
+    // and installed applications of a machine that has them.
+    void Deliver(std::int64_t second, bool inventories = false) {
         test::SnapshotBuilder builder;
         builder.SampledAt(second * kSecond).Generation(std::uint64_t(second)).Cadence(kSecond);
         builder.LogicalProcessors(2).CpuDevice(10.0, "cpu0");
@@ -75,6 +85,25 @@ class KeyboardFocus : public testing::QuietWindowTest {
             builder.Process(pid, "worker-" + std::to_string(pid))
                 .Cpu(double(pid % 7))
                 .Memory(std::uint64_t(pid) << 20);
+        if (inventories) {
+            builder.Session(2, "ann", 1.0);
+            core::SystemSnapshot& snapshot = builder.Mutable();
+            snapshot.collectorStatus["services"].status = core::CapabilityStatus::supported;
+            std::vector<core::ServiceSnapshot> services(3);
+            std::vector<core::StartupItemSnapshot> items(3);
+            std::vector<core::InstalledAppSnapshot> apps(3);
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::string name = "entry-" + std::to_string(i);
+                services[i].key = services[i].displayName = name;
+                items[i].name = items[i].entryName = items[i].command = name;
+                apps[i].source = core::InstalledAppSource::linuxDpkg;
+                apps[i].id = apps[i].name = apps[i].command = name;
+                apps[i].hasDesktopEntry = builder.Valid(true);
+            }
+            snapshot.services = core::MakeSharedList(std::move(services));
+            snapshot.startupItems = core::MakeSharedList(std::move(items));
+            snapshot.installedApps = core::MakeSharedList(std::move(apps));
+        }
         window_->EnqueueSnapshot(builder.Share());
         QApplication::processEvents();
     }
@@ -104,22 +133,6 @@ TEST_F(KeyboardFocus, TabFromRefreshShowsEachStopAndReachesTheProcessTable) {
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_TRUE(tree->currentIndex().isValid());
     EXPECT_NE(tree->currentIndex(), before) << "Down did not move the current row";
-}
-
-// Pages whose table is still empty, and pages with nothing of their own to focus, hand Tab on
-// to the status bar's health dot: none of these stops may look unfocused.
-TEST_F(KeyboardFocus, EveryStopAfterRefreshShowsItsFocusOnEveryPage) {
-    Open();
-    Deliver(1);
-    auto* refresh = window_->findChild<QPushButton*>(QStringLiteral("RefreshButton"));
-    for (int page :
-         {kPerformancePage, kSystemInfoPage, kStartupPage, kUsersPage, kServicesPage, kPowerPage}) {
-        window_->ShowPage(page);
-        QApplication::processEvents();
-        refresh->setFocus(Qt::TabFocusReason);
-        for (int press = 1; press <= 3; ++press)
-            TabAndCheckShown("page " + std::to_string(page) + ", Tab " + std::to_string(press));
-    }
 }
 
 // Where a Tab stop is: the command bar, the page shown, the status bar, or elsewhere.
@@ -258,6 +271,148 @@ TEST_F(TabWalk, TabLeavesEveryTableAndRunsCommandBarPageStatusBar) {
             EXPECT_TRUE(passedBack.count(view))
                 << Describe(view) << " was not reached by Shift+Tab";
     }
+}
+
+// Every Tab stop of every page shows that it has the focus, by one rule: its own look, or the
+// focus ring that tables and trees wear. A page's tables empty, with rows that cannot be chosen
+// (the history placeholders), and full; a stop that could not show the focus takes none.
+TEST_F(TabWalk, EveryStopOnEveryPageDrawsItsFocus) {
+    Open();
+    Deliver(1);
+    auto* refresh = window_->findChild<QPushButton*>(QStringLiteral("RefreshButton"));
+    ASSERT_NE(refresh, nullptr);
+    constexpr int kLimit = 80;
+    for (const bool filled : {false, true}) {
+        for (int page = kSummaryPage; page <= kSettingsPage; ++page) {
+            const std::string where =
+                "page " + std::to_string(page) + (filled ? ", filled" : ", as it starts");
+            SCOPED_TRACE(where);
+            window_->ShowPage(page);
+            QApplication::processEvents();
+            if (filled) FillEmptyViews(Page());
+            QApplication::processEvents();
+            refresh->setFocus(Qt::TabFocusReason);
+            for (int press = 1; press <= kLimit; ++press) {
+                QWidget* stop = TabAndCheckShown(where + ", Tab " + std::to_string(press));
+                if (!stop || RegionOf(stop) == Region::statusBar) break;
+            }
+            EXPECT_EQ(RegionOf(QApplication::focusWidget()), Region::statusBar)
+                << "Tab never reached the status bar";
+        }
+    }
+}
+
+// Counts the context menus that open: those the window runs through its menu seam, with the
+// point they open at, and those a view runs itself, which close again at once.
+class MenuCount : public QObject {
+  public:
+    MenuCount() { qApp->installEventFilter(this); }
+    ~MenuCount() override { qApp->removeEventFilter(this); }
+    QAction* Run(QMenu&, const QPoint& global) {
+        points.push_back(global);
+        return nullptr;
+    }
+    std::vector<QPoint> points;  // a null point for a menu a view ran itself
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* menu = qobject_cast<QMenu*>(watched)) {
+                points.push_back(QPoint());
+                QTimer::singleShot(0, menu, &QMenu::close);
+            }
+        return false;
+    }
+};
+
+// Every view with a context menu opens it on Shift+F10 and on the Menu key (which the window
+// system hands over as a keyboard menu request besides the key itself), once, at its current
+// row.
+TEST_F(TabWalk, BothKeysOpenTheMenuOnceAtTheCurrentRowOnEveryViewThatHasOne) {
+    MenuCount menus;
+    WindowSeams seams;
+    seams.execMenu = [&menus](QMenu& menu, const QPoint& global) {
+        return menus.Run(menu, global);
+    };
+    Open(std::move(seams));
+    Deliver(1, true);
+    Deliver(2, true);
+    // The socket table's rows, as its collector hands them over; its own passes held off.
+    const auto connections = [this]() -> ConnectionsWidget* {
+        for (QWidget* w : window_->findChildren<QWidget*>())
+            if (auto* page = dynamic_cast<ConnectionsWidget*>(w)) return page;
+        return nullptr;
+    };
+    const auto pressed = [](QAbstractItemView* view, const char* key) {
+        if (key[0] == 'S') {
+            QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QCoreApplication::sendEvent(view->window()->windowHandle(), &request);
+            QTest::keyClick(view, Qt::Key_Menu);
+        }
+        QApplication::processEvents();
+    };
+    std::set<QString> served;
+    for (int page = kSummaryPage; page <= kSettingsPage; ++page) {
+        window_->ShowPage(page);
+        QApplication::processEvents();
+        if (page == kConnectionsPage) {
+            ConnectionsWidget* widget = connections();
+            ASSERT_NE(widget, nullptr);
+            widget->SetUpdateSpeed(4);
+            ConnectionsWidget::Impl& d = widget->State();
+            d.ApplyCollectionResult(
+                d.collector.requestGeneration,
+                connections_testing::Result(connections_testing::Share(
+                    {{"one", "app", {{1234, "app", 777}}}, {"two"}, {"three"}})));
+            QApplication::processEvents();
+        }
+        for (QAbstractItemView* view : Page()->findChildren<QAbstractItemView*>()) {
+            if (view->contextMenuPolicy() != Qt::CustomContextMenu || !view->isVisible() ||
+                qobject_cast<QHeaderView*>(view))
+                continue;
+            const QString name =
+                view->objectName().isEmpty() ? view->accessibleName() : view->objectName();
+            SCOPED_TRACE("page " + std::to_string(page) + ": " + name.toStdString());
+            // The last row it shows: in a tree, a leaf such as a process or a property.
+            if (auto* tree = qobject_cast<QTreeView*>(view)) tree->expandAll();
+            QModelIndex row;
+            const int rows = view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+            if (auto* tree = qobject_cast<QTreeView*>(view); tree && rows > 0) {
+                for (QModelIndex at = view->model()->index(0, 0, view->rootIndex()); at.isValid();
+                     at = tree->indexBelow(at))
+                    row = at;
+            } else if (rows > 0) {
+                row = view->model()->index(rows - 1, 0, view->rootIndex());
+            }
+            if (row.isValid()) view->setCurrentIndex(row);
+            // Both keys open what the view offers at that row (some rows offer nothing), once,
+            // at the row.
+            std::vector<std::size_t> opened;
+            for (const char* key : {"Shift+F10", "Menu"}) {
+                SCOPED_TRACE(key);
+                // Back from the last menu, as the focus comes back when it closes.
+                QApplication::setActiveWindow(view->window());
+                view->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(testing::WaitFor([&] { return view->hasFocus(); }));
+                menus.points.clear();
+                pressed(view, key);
+                opened.push_back(menus.points.size());
+                EXPECT_LE(menus.points.size(), 1u);
+                if (menus.points.size() != 1 || menus.points[0].isNull()) continue;
+                const QModelIndex at =
+                    view->indexAt(view->viewport()->mapFromGlobal(menus.points[0]));
+                EXPECT_EQ(at.row(), view->currentIndex().row());
+                EXPECT_EQ(at.parent(), view->currentIndex().parent());
+            }
+            EXPECT_EQ(opened[0], opened[1]) << "the keys differ";
+            if (opened[0] == 1 && row.isValid()) served.insert(name);
+        }
+    }
+    for (const char* table :
+         {"ProcessTree", "StartupTable", "UsersTable", "ServicesTable", "SystemInfoTree",
+          "Open network connections", "InstalledAppsTable", "BenchmarkHistory"})
+        EXPECT_TRUE(served.count(QString::fromLatin1(table))) << table << " was not served";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/keyboard_context_menu.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
@@ -242,7 +243,9 @@ TEST_F(ProcessesPageAloneTest, TreeQuestionNamesItsRootAsTheTerminateQuestionDoe
     }
 }
 
+// Through the program's keyboard menu rule, which the window installs for every view.
 TEST_F(ProcessesPageAloneTest, ShiftF10OpensTheRowMenuAsTheMenuKeyDoes) {
+    OpenContextMenusFromKeyboard();
     page_->Refresh(*shown_);
     Select(41);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);

@@ -434,8 +434,8 @@ TEST_F(SystemInfoMenuTest, CancelWritesNothingAndAFailedSaveWarns) {
     EXPECT_FALSE(window_->StatusMessage().startsWith(QStringLiteral("Saved ")));
 }
 
-// Shift+F10, the Menu key and a window system's keyboard menu request open the menu of the
-// current row; F10 alone does not.
+// Shift+F10 and the request a window system makes of the Menu key open the menu of the current
+// row; F10 alone does not, nor the Menu key's own press, which comes with that request.
 TEST_F(SystemInfoMenuTest, TheKeyboardOpensTheMenuOfTheCurrentRow) {
     TaskManagerWindowTestPeer::SystemInfo(*window_)->Refresh(Machine());
     TaskManagerWindowTestPeer::SystemInfo(*window_)->ShowCategory(
@@ -446,10 +446,11 @@ TEST_F(SystemInfoMenuTest, TheKeyboardOpensTheMenuOfTheCurrentRow) {
     ASSERT_FALSE(found.isEmpty());
     tree->setCurrentItem(found.front());
     choose_ = QStringLiteral("Copy");
+    tree->setFocus(Qt::TabFocusReason);
     QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
-    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0));
-    for (QEvent* event : std::initializer_list<QEvent*>{&shiftF10, &menuKey, &request}) {
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              tree->mapToGlobal(QPoint()));
+    for (QEvent* event : std::initializer_list<QEvent*>{&shiftF10, &request}) {
         offered_.clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QCoreApplication::sendEvent(tree, event);
@@ -459,7 +460,9 @@ TEST_F(SystemInfoMenuTest, TheKeyboardOpensTheMenuOfTheCurrentRow) {
     }
     offered_.clear();
     QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
     QCoreApplication::sendEvent(tree, &f10);
+    QCoreApplication::sendEvent(tree, &menuKey);
     EXPECT_TRUE(offered_.isEmpty());
 }
 
