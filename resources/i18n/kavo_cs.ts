@@ -6681,6 +6681,10 @@ Otevřít stránku ke stažení KAVO?</translation>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>pomocný proces uživatele předal něco jiného než složku</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>pomocný proces uživatele předal něco jiného než soket</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6650,6 +6650,10 @@ Downloadseite von KAVO öffnen?</translation>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>der Hilfsprozess des Benutzers hat etwas anderes als einen Ordner übergeben</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>der Hilfsprozess des Benutzers hat etwas anderes als einen Socket übergeben</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6650,6 +6650,10 @@ Open the KAVO download page?</translation>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>the user-side helper handed over something other than a folder</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>the user-side helper handed over something other than a socket</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

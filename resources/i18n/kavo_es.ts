@@ -6650,6 +6650,10 @@ Open the KAVO download page?</source>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>el proceso auxiliar del usuario entregó algo que no es una carpeta</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>el proceso auxiliar del usuario entregó algo que no es un socket</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6650,6 +6650,10 @@ De downloadpagina van KAVO openen?</translation>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>het hulpproces van de gebruiker gaf iets anders dan een map door</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>het hulpproces van de gebruiker gaf iets anders dan een socket door</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

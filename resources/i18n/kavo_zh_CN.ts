@@ -6619,6 +6619,10 @@ Open the KAVO download page?</source>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>用户端辅助进程交回的不是文件夹</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>用户端辅助进程交回的不是套接字</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

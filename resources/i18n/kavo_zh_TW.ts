@@ -6619,6 +6619,10 @@ Open the KAVO download page?</source>
         <source>the user-side helper handed over something other than a folder</source>
         <translation>使用者端輔助處理程序交回的不是資料夾</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>使用者端輔助處理程序交回的不是通訊端</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

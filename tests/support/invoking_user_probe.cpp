@@ -1,7 +1,9 @@
 // A fresh process for the elevated-run tests: the invoking user is computed once per process
 // from the start-up environment, so each case runs here with the environment it needs.
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +63,7 @@
 #include "providers/apps/desktop_entry_census.h"
 #include "providers/apps/installed_apps_census.h"
 #include "providers/apps/xdg_autostart.h"
+#include "providers/dbus/sd_bus_binding.h"
 
 using namespace kavo::host::linux_client;
 
@@ -90,12 +93,32 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     // The writers run as the program runs them: with the user-side helper started and the
     // process in root's world.
-    static const std::set<std::string> kWriters{
-        "window-stopped-helper", "save-settings", "load-settings", "reset-settings",
-        "record-start", "export-system-info", "flight-save", "record-abort", "skin-folder",
-        "skin-catalogue", "skins-open", "autostart-toggle", "remote-save", "scan-page",
-        "sample-report", "recording-folder", "capture", "font-guard", "helper-killed", "fonts",
-        "user-entries", "user-rows"};
+    static const std::set<std::string> kWriters{"window-stopped-helper",
+                                                "save-settings",
+                                                "load-settings",
+                                                "reset-settings",
+                                                "record-start",
+                                                "export-system-info",
+                                                "flight-save",
+                                                "record-abort",
+                                                "skin-folder",
+                                                "skin-catalogue",
+                                                "skins-open",
+                                                "autostart-toggle",
+                                                "remote-save",
+                                                "scan-page",
+                                                "sample-report",
+                                                "recording-folder",
+                                                "capture",
+                                                "font-guard",
+                                                "helper-killed",
+                                                "fonts",
+                                                "user-entries",
+                                                "user-rows",
+                                                "runtime-folder",
+                                                "session-bus",
+                                                "search-lists",
+                                                "uninstall-flatpak"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
@@ -488,7 +511,8 @@ int main(int argc, char** argv) {
     // user's applications, each with its size and whether it has a date.
     if (command == "user-rows") {
         bool complete = false;
-        for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
+        for (const kavo::core::StartupItemSnapshot& item :
+             kavo::providers::CollectXdgAutostartItems(
                  {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
             if (item.source != kavo::core::StartupSource::userXdgAutostart) continue;
             const std::optional<QString> program =
@@ -500,7 +524,8 @@ int main(int argc, char** argv) {
         }
         kavo::providers::InstalledAppCensusRoots roots =
             kavo::providers::DefaultInstalledAppCensusRoots();
-        std::erase_if(roots.applicationsDirectories, [](const auto& folder) { return !folder.user; });
+        std::erase_if(roots.applicationsDirectories,
+                      [](const auto& folder) { return !folder.user; });
         roots.flatpakInstallations.clear();
         roots.dpkgStatusFile = roots.dpkgInfoDirectory = roots.snapMountDirectory =
             roots.snapdSnapsDirectory = roots.snapdDesktopApplicationsDirectory = "/nonexistent";
@@ -540,6 +565,83 @@ int main(int argc, char** argv) {
                         QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName())
                         .constData());
         PrintVariable("MESA_SHADER_CACHE_DIR");
+        return 0;
+    }
+    // runtime-folder: the runtime folder the process and Qt use, with its owner and mode, and
+    // the Wayland connection the start-up handed over: its descriptor and whom it reached.
+    if (command == "runtime-folder") {
+        PrintVariable("XDG_RUNTIME_DIR");
+        const char* handed = std::getenv("WAYLAND_SOCKET");
+        QGuiApplication application(argc, argv);
+        const QByteArray qt =
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        struct stat status {};
+        const bool there = ::lstat(qt.constData(), &status) == 0;
+        std::printf("qt=%s owner=%d mode=%o\n", qt.constData(), there ? int(status.st_uid) : -1,
+                    there ? unsigned(status.st_mode & 07777) : 0u);
+        if (handed != nullptr) {
+            sockaddr_un peer{};
+            socklen_t size = sizeof peer;
+            const int fd = std::atoi(handed);
+            const bool named = ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+                               size > sizeof(sa_family_t);
+            std::printf("display peer=%s\n", named ? peer.sun_path : "-");
+        }
+        return 0;
+    }
+    // session-bus: whom the session bus sees on a connection the process opens, the address the
+    // process itself keeps, and the one a program run as the user gets.
+    if (command == "session-bus") {
+        sd_bus* bus = nullptr;
+        const int opened = kavo::providers::SdBusOpenUser(&bus);
+        const char* name = nullptr;
+        std::uint32_t uid = 0;
+        bool asked = false;
+        if (opened >= 0 && kavo::providers::SdBusGetUniqueName(bus, &name) >= 0) {
+            sd_bus_error error = kavo::providers::SdBusErrorNull();
+            sd_bus_message* reply = nullptr;
+            asked =
+                kavo::providers::SdBusCallMethod(
+                    bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                    "GetConnectionUnixUser", &error, &reply, "s", name) >= 0 &&
+                kavo::providers::SdBusMessageRead(reply, "u", &uid) > 0;
+            kavo::providers::SdBusMessageUnref(reply);
+            kavo::providers::SdBusErrorFree(&error);
+        }
+        if (bus) kavo::providers::SdBusUnref(bus);
+        if (asked)
+            std::printf("bus user=%u\n", uid);
+        else
+            std::printf("bus failed=%d\n", opened);
+        PrintVariable("DBUS_SESSION_BUS_ADDRESS");
+        for (const auto& [variable, value] :
+             BuildDesktopUserEnvironment(CaptureDesktopSession(InvokingUser())))
+            if (variable == "DBUS_SESSION_BUS_ADDRESS")
+                std::printf("user DBUS_SESSION_BUS_ADDRESS=%s\n", value.c_str());
+        return 0;
+    }
+    // search-lists: the XDG search lists the process and Qt keep, then the applications the
+    // census finds in the user's lists (with whether each counts as the user's) and the
+    // autostart folders it reads.
+    if (command == "search-lists") {
+        QCoreApplication application(argc, argv);
+        PrintVariable("XDG_CONFIG_DIRS");
+        PrintVariable("XDG_DATA_DIRS");
+        for (const QString& folder :
+             QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation) +
+                 QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+            std::printf("qt %s\n", QFile::encodeName(folder).constData());
+        for (const auto& entry : kavo::providers::CollectDesktopApplicationEntries(
+                 kavo::providers::DefaultInstalledAppCensusRoots().applicationsDirectories, {}))
+            if (entry.desktopId.starts_with("kavo-test"))
+                std::printf("application %s user=%d\n", entry.desktopId.c_str(),
+                            entry.user ? 1 : 0);
+        bool complete = false;
+        for (const kavo::core::StartupItemSnapshot& item :
+             kavo::providers::CollectXdgAutostartItems(
+                 {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1)))
+            if (item.entryName.starts_with("kavo-test"))
+                std::printf("autostart %s\n", item.entryName.c_str());
         return 0;
     }
     // instance-claim: a start's claim of the instance, as the program makes it.

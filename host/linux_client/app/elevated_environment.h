@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "providers/owned_fd.h"
+
 // The start-up of an elevated run. The root process lives in root's world: its HOME and XDG
 // homes are folders of root's alone, so no library reads the desktop user's configuration or
 // writes under the user's home. The user's own view of the environment goes to the user-side
@@ -29,10 +31,15 @@ std::string RootHomeDirectory();
 // single thread.
 void AdjustElevatedEnvironment();
 
-// The XAUTHORITY the program was started with (the desktop user's), for programs run as the
-// user: the process itself may use root's copy of the file instead. Before the start-up has
-// run, the process's own value.
-std::optional<std::string> DesktopUserXauthority();
+// A variable as the program was started with it, in an elevated run the desktop user's session's
+// value, for programs run as the user and the user's own folders: the process itself may use
+// root's own instead (its X authority copy, runtime folder, search lists, no bus by path).
+// Before the start-up has run, and in a run that is not elevated, the process's own value.
+std::optional<std::string> DesktopUserVariable(const char* name);
+
+// A fresh connection to the desktop user's Wayland display, made by the user-side helper as the
+// user, for a window of root's: none when the run is not elevated or was given no such display.
+providers::OwnedFd ConnectUserWaylandDisplay();
 
 // The environment a new copy of this program starts with: in an elevated run the one this run
 // was started with, so that the copy makes its own root-private folders and its own copy of the
