@@ -50,6 +50,7 @@
 #include "host/linux_client/diskspace/disk_space_history_widget.h"
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
+#include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/startup/startup_details.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
@@ -643,6 +644,33 @@ int main(int argc, char** argv) {
             if (item.entryName.starts_with("kavo-test"))
                 std::printf("autostart %s\n", item.entryName.c_str());
         return 0;
+    }
+    // uninstall-flatpak <tool folder> <user|system>: the remover takes org.example.App away with
+    // the flatpak it finds there, confirmed at once; prints its report.
+    if (command == "uninstall-flatpak" && argc == 4) {
+        QApplication application(argc, argv);
+        UninstallerSeams seams;
+        seams.toolDirectories = {argv[2]};
+        seams.runningAsRoot = IsRunningAsRoot;
+        seams.askConfirmation = [](QWidget*, const QString&, const QString&, const QString&) {
+            return true;
+        };
+        seams.showMessage = [](QWidget*, UninstallMessageIcon, const QString& text,
+                               const QString& informative) {
+            std::printf("report %s %s\n", text.toUtf8().constData(),
+                        informative.toUtf8().constData());
+        };
+        const bool user = std::strcmp(argv[3], "user") == 0;
+        InstalledAppUninstaller uninstaller(nullptr, {}, {}, seams);
+        uninstaller.Uninstall(
+            {{kavo::core::InstalledAppSource::linuxFlatpak,
+              user ? kavo::core::InstallScope::user : kavo::core::InstallScope::machine,
+              "org.example.App", QStringLiteral("App")}});
+        QElapsedTimer clock;
+        clock.start();
+        while (uninstaller.IsBusy() && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return uninstaller.IsBusy() ? 3 : 0;
     }
     // instance-claim: a start's claim of the instance, as the program makes it.
     if (command == "instance-claim") {

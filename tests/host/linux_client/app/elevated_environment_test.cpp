@@ -351,5 +351,39 @@ TEST_F(ElevatedSessionTest, SearchListsKeepTheUsersFoldersFromRootWhileTheCensus
     EXPECT_NE(run.out.find("autostart kavo-test-kde.desktop\n"), std::string::npos) << run.out;
 }
 
+// A Flatpak installed for the user alone is the user's: its removal runs as the user, with the
+// user's session environment, so that it acts on the user's installation and not on root's. A
+// machine-wide one is still removed as root. The tool comes from the tool folders either way.
+TEST_F(ElevatedSessionTest, AUsersFlatpakIsRemovedAsTheUser) {
+    std::filesystem::create_directories(scratch_ / "log");
+    ::chmod((scratch_ / "log").c_str(), 0777);
+    const std::filesystem::path log = scratch_ / "log/flatpak";
+    const std::filesystem::path tool =
+        scratch_.Write("bin/flatpak",
+                       "#!/bin/sh\nprintf 'uid=%s HOME=%s args=%s\\n' \"$(/usr/bin/id -u)\" "
+                       "\"$HOME\" \"$*\" >> " +
+                           log.string() + "\n");
+    ::chmod(tool.c_str(), 0755);
+    ::chmod((scratch_ / "bin").c_str(), 0755);
+    const struct {
+        const char* scope;
+        std::string expected;
+    } cases[] = {
+        {"user",
+         "uid=65534 HOME=" + home_.string() + " args=uninstall --user -y org.example.App\n"},
+        {"system",
+         "uid=0 HOME=" + rootHome_.string() + " args=uninstall --system -y org.example.App\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(log);
+        const auto run =
+            Run({"uninstall-flatpak", QString::fromStdString((scratch_ / "bin").string()),
+                 QString::fromLatin1(c.scope)});
+        ASSERT_EQ(run.status, 0) << c.scope << "\n" << run.out << run.err;
+        EXPECT_NE(run.out.find("report App was uninstalled."), std::string::npos) << run.out;
+        EXPECT_EQ(test_support::ReadFile(log), c.expected) << c.scope;
+    }
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client
