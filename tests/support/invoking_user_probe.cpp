@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     if (command == "adjust-env") {
         AdjustElevatedEnvironment();
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                 "XDG_STATE_HOME", "DBUS_SESSION_BUS_ADDRESS"}) {
+                                 "XDG_STATE_HOME", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY"}) {
             PrintVariable(name);
         }
         return 0;

@@ -351,6 +351,31 @@ TEST_F(ElevatedSessionTest, SearchListsKeepTheUsersFoldersFromRootWhileTheCensus
     EXPECT_NE(run.out.find("autostart kavo-test-kde.desktop\n"), std::string::npos) << run.out;
 }
 
+// An X authority file that XAUTHORITY names and the user's side cannot read: root reads it
+// itself only in its own home, known to be root's alone; anywhere else, even in a folder of
+// root's, telling whether it is root's would mean looking along the way, maybe through folders
+// the user made, so the run goes without it.
+TEST_F(ElevatedSessionTest, AKeyTheUserCannotReadIsRootsOnlyInRootsOwnHome) {
+    const struct {
+        std::filesystem::path file;
+        bool kept;
+    } cases[] = {
+        {rootHome_ / ".Xauthority", true},
+        {scratch_ / "rootkeys/Xauthority", false},
+    };
+    for (const auto& c : cases) {
+        scratch_.Write(c.file, "key");
+        ::chmod(c.file.c_str(), 0600);
+        ::chmod(c.file.parent_path().c_str(), 0700);
+        const auto run = Run({"adjust-env"}, {{"XAUTHORITY", c.file.string()}});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find("XAUTHORITY=" + c.file.string() + "\n") != std::string::npos, c.kept)
+            << c.file << "\n"
+            << run.out;
+        EXPECT_EQ(run.out.find("XAUTHORITY unset") != std::string::npos, !c.kept) << run.out;
+    }
+}
+
 // A Flatpak installed for the user alone is the user's: its removal runs as the user, with the
 // user's session environment, so that it acts on the user's installation and not on root's. A
 // machine-wide one is still removed as root. The tool comes from the tool folders either way.
