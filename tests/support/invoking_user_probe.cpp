@@ -568,6 +568,16 @@ int main(int argc, char** argv) {
         PrintVariable("MESA_SHADER_CACHE_DIR");
         return 0;
     }
+    // working-folder <folder> <name>: started in <folder>, the folder the process works from,
+    // then <name> (relative) written as the user's file.
+    if (command == "working-folder" && argc == 4) {
+        if (::chdir(argv[2]) != 0) return 3;
+        AdjustElevatedEnvironment();
+        std::error_code error;
+        std::printf("working=%s\n", std::filesystem::current_path(error).c_str());
+        PrintOutcome("written", UserFilesInUse().WriteFile(argv[3], "x"));
+        return 0;
+    }
     // runtime-folder: the runtime folder the process and Qt use, with its owner and mode, and
     // the Wayland connection the start-up handed over: its descriptor and whom it reached.
     if (command == "runtime-folder") {

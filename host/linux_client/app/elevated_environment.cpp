@@ -36,6 +36,19 @@ constexpr char kNowhereHome[] = "/nonexistent";
 // An X authority file is a few records; a larger one is not copied.
 constexpr std::uint64_t kXauthorityLimit = 1024 * 1024;
 
+// The folder an elevated run was started in, before the start-up left it.
+std::optional<std::string>& StartWorkingFolder() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
+// The process's current folder as the kernel names it; empty when it has none that can be named.
+std::string CurrentFolderText() {
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    return error ? std::string() : current.string();
+}
+
 // The whole environment as an elevated run was started, before the start-up changed it.
 std::optional<std::vector<std::string>>& StartEnvironment() {
     static std::optional<std::vector<std::string>> entries;
@@ -239,6 +252,17 @@ std::optional<std::string> DesktopUserVariable(const char* name) {
     return std::nullopt;
 }
 
+std::string DesktopUserWorkingFolder() {
+    const std::optional<std::string>& start = StartWorkingFolder();
+    return start ? *start : CurrentFolderText();
+}
+
+fs::path WholeUserPath(const fs::path& path) {
+    if (path.is_absolute() || path.empty()) return path;
+    const std::string folder = DesktopUserWorkingFolder();
+    return (folder.empty() ? fs::path("/") : fs::path(folder)) / path;
+}
+
 providers::OwnedFd ConnectUserWaylandDisplay() {
     if (!InvokingUser().hasValue) return {};
     const std::optional<std::string> socket = UserWaylandSocket();
@@ -256,6 +280,10 @@ void AdjustElevatedEnvironment() {
     const InvokingUserInfo& user = InvokingUser();
     if (!user.hasValue) return;
     StartEnvironment() = providers::CurrentEnvironment();
+    // sudo keeps the folder it was started from, often the user's home: every relative name any
+    // library looks up would be looked up there, as root.
+    StartWorkingFolder() = CurrentFolderText();
+    if (::chdir("/") != 0) StartWorkingFolder().reset();
     RemoveStaleRootPrivateFolders();
     const std::string rootHome = RootHomeDirectory();
     PresentVariables present;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,14 @@ void AdjustElevatedEnvironment();
 // root's own instead (its X authority copy, runtime folder, search lists, no bus by path).
 // Before the start-up has run, and in a run that is not elevated, the process's own value.
 std::optional<std::string> DesktopUserVariable(const char* name);
+
+// The folder the program was started in, as a path text: in an elevated run the folder the user
+// started it from, while the process itself works from "/" so that no relative name a library
+// looks up lands among the user's folders; otherwise the process's current folder.
+std::string DesktopUserWorkingFolder();
+// A path the user gave (on the command line, in a field), made whole: a relative one lies in
+// DesktopUserWorkingFolder, as it would for a program the user started there.
+std::filesystem::path WholeUserPath(const std::filesystem::path& path);
 
 // A fresh connection to the desktop user's Wayland display, made by the user-side helper as the
 // user, for a window of root's: none when the run is not elevated or was given no such display.

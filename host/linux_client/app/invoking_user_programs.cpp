@@ -1,7 +1,6 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <algorithm>
 
 #include "host/linux_client/app/child_process.h"
@@ -257,7 +256,8 @@ bool StartProgramAsInvokingUser(const QString& program, const QStringList& argum
     for (const QString& argument : arguments)
         vector.push_back(argument.toLocal8Bit().toStdString());
     const InvokingUserInfo& user = InvokingUser();
-    const std::string here = QDir::currentPath().toLocal8Bit().toStdString();
+    // Where the user started the program, as a program started from the user's shell would be.
+    const std::string here = DesktopUserWorkingFolder();
     if (!user.hasValue)
         return StartDetachedProgram(vector.front(), vector, here, CurrentEnvironment());
     return SpawnDetachedAsInvokingUser(user, vector.front(), vector, here);

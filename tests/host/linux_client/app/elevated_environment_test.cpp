@@ -351,6 +351,20 @@ TEST_F(ElevatedSessionTest, SearchListsKeepTheUsersFoldersFromRootWhileTheCensus
     EXPECT_NE(run.out.find("autostart kavo-test-kde.desktop\n"), std::string::npos) << run.out;
 }
 
+// sudo keeps the folder it was started from, often the user's home, where any relative name a
+// library looks up as root would be looked up: the process works from "/", while a relative path
+// the user gives still means the folder the user started the program in.
+TEST_F(ElevatedSessionTest, RootWorksFromTheRootFolderWhileTheUsersRelativePathsKeepTheirPlace) {
+    const auto run = testing_probe::RunProbe(
+        {"working-folder", QString::fromStdString(home_.string()), "kavo-relative.txt"}, Session());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("working=/\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("written=1"), std::string::npos) << run.out;
+    struct stat status {};
+    ASSERT_EQ(::lstat((home_ / "kavo-relative.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, test_support::kNobody);
+}
+
 // An X authority file that XAUTHORITY names and the user's side cannot read: root reads it
 // itself only in its own home, known to be root's alone; anywhere else, even in a folder of
 // root's, telling whether it is root's would mean looking along the way, maybe through folders
