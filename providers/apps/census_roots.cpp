@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "providers/apps/census_environment.h"
 #include "providers/apps/census_files.h"
 #include "providers/storage/mount_table.h"
 
@@ -29,7 +30,8 @@ InstalledAppCensusRoots DefaultInstalledAppCensusRoots(const EnvironmentLookup& 
     }
 
     // An elevated run may have been handed the user's XDG_DATA_DIRS (sudo -E), whose folders in
-    // the user's home (the user's Flatpak exports) are the user's own: read as the user's.
+    // the user's home (the user's Flatpak exports) or the user's other places are the user's
+    // own: read as the user's.
     const std::optional<std::string> home = InstalledDesktopUserFileAccess() != nullptr
                                                 ? NonEmptyVariable(environment, "HOME")
                                                 : std::nullopt;
@@ -42,7 +44,8 @@ InstalledAppCensusRoots DefaultInstalledAppCensusRoots(const EnvironmentLookup& 
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         if (!piece.empty()) {
             const std::filesystem::path folder = std::filesystem::path(piece) / "applications";
-            const bool users = home && IsPathWithin(folder.lexically_normal().native(), *home);
+            const bool users = home && (IsPathWithin(folder.lexically_normal().native(), *home) ||
+                                        LiesInDesktopUserPlace(folder.native()));
             roots.applicationsDirectories.push_back({folder, users});
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "providers/apps/census_environment.h"
 #include "providers/apps/census_files.h"
 #include "providers/procfs/text_parsers.h"
 #include "providers/storage/mount_table.h"
@@ -36,13 +37,14 @@ bool SharesName(const std::vector<std::string>& names, const std::vector<std::st
     return false;
 }
 
-// The user's autostart folder, and in an elevated run any other in the user's home, is listed
-// and read through the desktop user's file access.
+// The user's autostart folder, and in an elevated run any other in the user's home or among the
+// user's other places, is listed and read through the desktop user's file access.
 bool ReadsAsUser(const AutostartScan& scan, const std::filesystem::path& directory,
                  core::StartupSource source) {
     return source == core::StartupSource::userXdgAutostart ||
            (scan.desktopUserHome &&
-            IsPathWithin(directory.lexically_normal().native(), *scan.desktopUserHome));
+            (IsPathWithin(directory.lexically_normal().native(), *scan.desktopUserHome) ||
+             LiesInDesktopUserPlace(directory.native())));
 }
 
 AutostartEntryFields ParseAutostartFile(std::string_view text) {

@@ -1,9 +1,11 @@
 #include "providers/dbus/sd_bus_binding.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <iterator>
 #include <string>
@@ -62,6 +64,38 @@ Fn Resolved() {
     return function;
 }
 
+SessionBusConnector& Connector() {
+    static SessionBusConnector connect;
+    return connect;
+}
+
+// A client connection on the socket `connect` gives; the bus owns the socket once it is set.
+int OpenOnHandedSocket(sd_bus** bus, const SessionBusConnector& connect) {
+    const auto create = Resolved<"sd_bus_new", int (*)(sd_bus**)>();
+    const auto setFd = Resolved<"sd_bus_set_fd", int (*)(sd_bus*, int, int)>();
+    const auto setClient = Resolved<"sd_bus_set_bus_client", int (*)(sd_bus*, int)>();
+    const auto start = Resolved<"sd_bus_start", int (*)(sd_bus*)>();
+    if (!create || !setFd || !setClient || !start) return kSdBusMissing;
+    const int fd = connect();
+    if (fd < 0) return errno > 0 ? -errno : -EIO;
+    sd_bus* opened = nullptr;
+    int result = create(&opened);
+    if (result >= 0) {
+        result = setFd(opened, fd, fd);
+        if (result < 0) ::close(fd);
+    } else {
+        ::close(fd);
+    }
+    if (result >= 0) result = setClient(opened, 1);
+    if (result >= 0) result = start(opened);
+    if (result < 0) {
+        if (opened) SdBusUnref(opened);
+        return result;
+    }
+    *bus = opened;
+    return result;
+}
+
 }  // namespace
 
 OpenedLibrary OpenFirstLibrary(const std::string_view* names, std::size_t count) {
@@ -98,9 +132,12 @@ int SdBusOpenSystem(sd_bus** bus) {
 }
 
 int SdBusOpenUser(sd_bus** bus) {
+    if (const SessionBusConnector& connect = Connector()) return OpenOnHandedSocket(bus, connect);
     const auto f = Resolved<"sd_bus_open_user", int (*)(sd_bus**)>();
     return f ? f(bus) : kSdBusMissing;
 }
+
+void SetSessionBusConnector(SessionBusConnector connect) { Connector() = std::move(connect); }
 
 sd_bus* SdBusUnref(sd_bus* bus) {
     const auto f = Resolved<"sd_bus_unref", sd_bus* (*)(sd_bus*)>();

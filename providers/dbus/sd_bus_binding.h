@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -40,7 +41,16 @@ bool SdBusAvailable();
 std::string_view SdBusLibraryName();
 
 int SdBusOpenSystem(sd_bus** bus);
+// The session bus: through the installed connector when there is one, else as the library finds
+// it from the environment.
 int SdBusOpenUser(sd_bus** bus);
+
+// Gives a socket connected to the session bus, or -1 with errno set.
+using SessionBusConnector = std::function<int()>;
+// For a process that must not reach the session bus's socket itself (an elevated run, where it
+// lies among the desktop user's folders): every SdBusOpenUser from now on speaks on a socket
+// `connect` hands over. Installed once at start, before any thread opens a bus.
+void SetSessionBusConnector(SessionBusConnector connect);
 sd_bus* SdBusUnref(sd_bus* bus);
 sd_bus* SdBusCloseUnref(sd_bus* bus);
 int SdBusSetMethodCallTimeout(sd_bus* bus, std::uint64_t usec);

@@ -6689,6 +6689,10 @@ Otevřít stránku ke stažení KAVO?</translation>
         <source>KAVO logo</source>
         <translation>Logo KAVO</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>pomocný proces uživatele předal něco jiného než soket</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6658,6 +6658,10 @@ Downloadseite von KAVO öffnen?</translation>
         <source>KAVO logo</source>
         <translation>KAVO-Logo</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>der Hilfsprozess des Benutzers hat etwas anderes als einen Socket übergeben</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6658,6 +6658,10 @@ Open the KAVO download page?</translation>
         <source>KAVO logo</source>
         <translation>KAVO logo</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>the user-side helper handed over something other than a socket</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6658,6 +6658,10 @@ Open the KAVO download page?</source>
         <source>KAVO logo</source>
         <translation>Logotipo de KAVO</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>el proceso auxiliar del usuario entregó algo que no es un socket</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6658,6 +6658,10 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>KAVO logo</source>
         <translation>Logo KAVO</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>le processus d&apos;assistance de l&apos;utilisateur a transmis autre chose qu&apos;un socket</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6658,6 +6658,10 @@ De downloadpagina van KAVO openen?</translation>
         <source>KAVO logo</source>
         <translation>KAVO-logo</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>het hulpproces van de gebruiker gaf iets anders dan een socket door</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

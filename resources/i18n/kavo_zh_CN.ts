@@ -6627,6 +6627,10 @@ Open the KAVO download page?</source>
         <source>KAVO logo</source>
         <translation>KAVO 徽标</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>用户端辅助进程交回的不是套接字</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -6627,6 +6627,10 @@ Open the KAVO download page?</source>
         <source>KAVO logo</source>
         <translation>KAVO 標誌</translation>
     </message>
+    <message>
+        <source>the user-side helper handed over something other than a socket</source>
+        <translation>使用者端輔助處理程序交回的不是通訊端</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>

@@ -1,7 +1,9 @@
 // A fresh process for the elevated-run tests: the invoking user is computed once per process
 // from the start-up environment, so each case runs here with the environment it needs.
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +50,7 @@
 #include "host/linux_client/diskspace/disk_space_history_widget.h"
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
+#include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/startup/startup_details.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
@@ -61,6 +64,7 @@
 #include "providers/apps/desktop_entry_census.h"
 #include "providers/apps/installed_apps_census.h"
 #include "providers/apps/xdg_autostart.h"
+#include "providers/dbus/sd_bus_binding.h"
 
 using namespace kavo::host::linux_client;
 
@@ -90,12 +94,32 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     // The writers run as the program runs them: with the user-side helper started and the
     // process in root's world.
-    static const std::set<std::string> kWriters{
-        "window-stopped-helper", "save-settings", "load-settings", "reset-settings",
-        "record-start", "export-system-info", "flight-save", "record-abort", "skin-folder",
-        "skin-catalogue", "skins-open", "autostart-toggle", "remote-save", "scan-page",
-        "sample-report", "recording-folder", "capture", "font-guard", "helper-killed", "fonts",
-        "user-entries", "user-rows"};
+    static const std::set<std::string> kWriters{"window-stopped-helper",
+                                                "save-settings",
+                                                "load-settings",
+                                                "reset-settings",
+                                                "record-start",
+                                                "export-system-info",
+                                                "flight-save",
+                                                "record-abort",
+                                                "skin-folder",
+                                                "skin-catalogue",
+                                                "skins-open",
+                                                "autostart-toggle",
+                                                "remote-save",
+                                                "scan-page",
+                                                "sample-report",
+                                                "recording-folder",
+                                                "capture",
+                                                "font-guard",
+                                                "helper-killed",
+                                                "fonts",
+                                                "user-entries",
+                                                "user-rows",
+                                                "runtime-folder",
+                                                "session-bus",
+                                                "search-lists",
+                                                "uninstall-flatpak"};
     if (kWriters.count(command) != 0) AdjustElevatedEnvironment();
     if (command == "describe") {
         const InvokingUserInfo& user = InvokingUser();
@@ -120,7 +144,7 @@ int main(int argc, char** argv) {
     if (command == "adjust-env") {
         AdjustElevatedEnvironment();
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                 "XDG_STATE_HOME", "DBUS_SESSION_BUS_ADDRESS"}) {
+                                 "XDG_STATE_HOME", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY"}) {
             PrintVariable(name);
         }
         return 0;
@@ -488,7 +512,8 @@ int main(int argc, char** argv) {
     // user's applications, each with its size and whether it has a date.
     if (command == "user-rows") {
         bool complete = false;
-        for (const kavo::core::StartupItemSnapshot& item : kavo::providers::CollectXdgAutostartItems(
+        for (const kavo::core::StartupItemSnapshot& item :
+             kavo::providers::CollectXdgAutostartItems(
                  {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
             if (item.source != kavo::core::StartupSource::userXdgAutostart) continue;
             const std::optional<QString> program =
@@ -500,7 +525,8 @@ int main(int argc, char** argv) {
         }
         kavo::providers::InstalledAppCensusRoots roots =
             kavo::providers::DefaultInstalledAppCensusRoots();
-        std::erase_if(roots.applicationsDirectories, [](const auto& folder) { return !folder.user; });
+        std::erase_if(roots.applicationsDirectories,
+                      [](const auto& folder) { return !folder.user; });
         roots.flatpakInstallations.clear();
         roots.dpkgStatusFile = roots.dpkgInfoDirectory = roots.snapMountDirectory =
             roots.snapdSnapsDirectory = roots.snapdDesktopApplicationsDirectory = "/nonexistent";
@@ -541,6 +567,120 @@ int main(int argc, char** argv) {
                         .constData());
         PrintVariable("MESA_SHADER_CACHE_DIR");
         return 0;
+    }
+    // working-folder <folder> <name>: started in <folder>, the folder the process works from,
+    // then <name> (relative) written as the user's file.
+    if (command == "working-folder" && argc == 4) {
+        if (::chdir(argv[2]) != 0) return 3;
+        AdjustElevatedEnvironment();
+        std::error_code error;
+        std::printf("working=%s\n", std::filesystem::current_path(error).c_str());
+        PrintOutcome("written", UserFilesInUse().WriteFile(argv[3], "x"));
+        return 0;
+    }
+    // runtime-folder: the runtime folder the process and Qt use, with its owner and mode, and
+    // the Wayland connection the start-up handed over: its descriptor and whom it reached.
+    if (command == "runtime-folder") {
+        PrintVariable("XDG_RUNTIME_DIR");
+        const char* handed = std::getenv("WAYLAND_SOCKET");
+        QGuiApplication application(argc, argv);
+        const QByteArray qt =
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        struct stat status {};
+        const bool there = ::lstat(qt.constData(), &status) == 0;
+        std::printf("qt=%s owner=%d mode=%o\n", qt.constData(), there ? int(status.st_uid) : -1,
+                    there ? unsigned(status.st_mode & 07777) : 0u);
+        if (handed != nullptr) {
+            sockaddr_un peer{};
+            socklen_t size = sizeof peer;
+            const int fd = std::atoi(handed);
+            const bool named = ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+                               size > sizeof(sa_family_t);
+            std::printf("display peer=%s\n", named ? peer.sun_path : "-");
+        }
+        return 0;
+    }
+    // session-bus: whom the session bus sees on a connection the process opens, the address the
+    // process itself keeps, and the one a program run as the user gets.
+    if (command == "session-bus") {
+        sd_bus* bus = nullptr;
+        const int opened = kavo::providers::SdBusOpenUser(&bus);
+        const char* name = nullptr;
+        std::uint32_t uid = 0;
+        bool asked = false;
+        if (opened >= 0 && kavo::providers::SdBusGetUniqueName(bus, &name) >= 0) {
+            sd_bus_error error = kavo::providers::SdBusErrorNull();
+            sd_bus_message* reply = nullptr;
+            asked =
+                kavo::providers::SdBusCallMethod(
+                    bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                    "GetConnectionUnixUser", &error, &reply, "s", name) >= 0 &&
+                kavo::providers::SdBusMessageRead(reply, "u", &uid) > 0;
+            kavo::providers::SdBusMessageUnref(reply);
+            kavo::providers::SdBusErrorFree(&error);
+        }
+        if (bus) kavo::providers::SdBusUnref(bus);
+        if (asked)
+            std::printf("bus user=%u\n", uid);
+        else
+            std::printf("bus failed=%d\n", opened);
+        PrintVariable("DBUS_SESSION_BUS_ADDRESS");
+        for (const auto& [variable, value] :
+             BuildDesktopUserEnvironment(CaptureDesktopSession(InvokingUser())))
+            if (variable == "DBUS_SESSION_BUS_ADDRESS")
+                std::printf("user DBUS_SESSION_BUS_ADDRESS=%s\n", value.c_str());
+        return 0;
+    }
+    // search-lists: the XDG search lists the process and Qt keep, then the applications the
+    // census finds in the user's lists (with whether each counts as the user's) and the
+    // autostart folders it reads.
+    if (command == "search-lists") {
+        QCoreApplication application(argc, argv);
+        PrintVariable("XDG_CONFIG_DIRS");
+        PrintVariable("XDG_DATA_DIRS");
+        for (const QString& folder :
+             QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation) +
+                 QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+            std::printf("qt %s\n", QFile::encodeName(folder).constData());
+        for (const auto& entry : kavo::providers::CollectDesktopApplicationEntries(
+                 kavo::providers::DefaultInstalledAppCensusRoots().applicationsDirectories, {}))
+            if (entry.desktopId.starts_with("kavo-test"))
+                std::printf("application %s user=%d\n", entry.desktopId.c_str(),
+                            entry.user ? 1 : 0);
+        bool complete = false;
+        for (const kavo::core::StartupItemSnapshot& item :
+             kavo::providers::CollectXdgAutostartItems(
+                 {}, &complete, std::chrono::steady_clock::now() + std::chrono::minutes(1)))
+            if (item.entryName.starts_with("kavo-test"))
+                std::printf("autostart %s\n", item.entryName.c_str());
+        return 0;
+    }
+    // uninstall-flatpak <tool folder> <user|system>: the remover takes org.example.App away with
+    // the flatpak it finds there, confirmed at once; prints its report.
+    if (command == "uninstall-flatpak" && argc == 4) {
+        QApplication application(argc, argv);
+        UninstallerSeams seams;
+        seams.toolDirectories = {argv[2]};
+        seams.runningAsRoot = IsRunningAsRoot;
+        seams.askConfirmation = [](QWidget*, const QString&, const QString&, const QString&) {
+            return true;
+        };
+        seams.showMessage = [](QWidget*, UninstallMessageIcon, const QString& text,
+                               const QString& informative) {
+            std::printf("report %s %s\n", text.toUtf8().constData(),
+                        informative.toUtf8().constData());
+        };
+        const bool user = std::strcmp(argv[3], "user") == 0;
+        InstalledAppUninstaller uninstaller(nullptr, {}, {}, seams);
+        uninstaller.Uninstall(
+            {{kavo::core::InstalledAppSource::linuxFlatpak,
+              user ? kavo::core::InstallScope::user : kavo::core::InstallScope::machine,
+              "org.example.App", QStringLiteral("App")}});
+        QElapsedTimer clock;
+        clock.start();
+        while (uninstaller.IsBusy() && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return uninstaller.IsBusy() ? 3 : 0;
     }
     // instance-claim: a start's claim of the instance, as the program makes it.
     if (command == "instance-claim") {

@@ -17,7 +17,10 @@
 #include "host/linux_client/app/user_files.h"
 #include "providers/apps/census_environment.h"
 #include "providers/apps/census_files.h"
+#include "providers/dbus/bus_address.h"
+#include "providers/dbus/sd_bus_binding.h"
 #include "providers/process/child_process.h"
+#include "providers/storage/mount_table.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -33,21 +36,17 @@ constexpr char kNowhereHome[] = "/nonexistent";
 // An X authority file is a few records; a larger one is not copied.
 constexpr std::uint64_t kXauthorityLimit = 1024 * 1024;
 
-// The string test only: no normalisation, no link resolution.
-bool LiesAtOrBelow(const std::string& value, const std::string& home) {
-    if (value.size() < home.size() || value.compare(0, home.size(), home) != 0) return false;
-    return value.size() == home.size() || value[home.size()] == '/' || home.back() == '/';
+// The folder an elevated run was started in, before the start-up left it.
+std::optional<std::string>& StartWorkingFolder() {
+    static std::optional<std::string> folder;
+    return folder;
 }
 
-// XAUTHORITY as the program was started, once the start-up has replaced it with root's copy.
-struct StartXauthorityRecord {
-    bool recorded = false;
-    std::optional<std::string> value;
-};
-
-StartXauthorityRecord& StartXauthority() {
-    static StartXauthorityRecord record;
-    return record;
+// The process's current folder as the kernel names it; empty when it has none that can be named.
+std::string CurrentFolderText() {
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    return error ? std::string() : current.string();
 }
 
 // The whole environment as an elevated run was started, before the start-up changed it.
@@ -56,6 +55,9 @@ std::optional<std::vector<std::string>>& StartEnvironment() {
     return entries;
 }
 
+// The folders the temporary files of any program may go to, whoever made what is in them.
+constexpr const char* kTemporaryFolders[] = {"/tmp", "/var/tmp", "/dev/shm"};
+
 // Root's home when it is root's alone, else a fresh private folder.
 fs::path RootWorldHome(const std::string& rootHome, std::optional<fs::path>& temporary) {
     if (!rootHome.empty() && IsRootPrivateFolder(rootHome)) return rootHome;
@@ -63,21 +65,117 @@ fs::path RootWorldHome(const std::string& rootHome, std::optional<fs::path>& tem
     return temporary.value_or(fs::path(kNowhereHome));
 }
 
+bool NonEmpty(const std::optional<std::string>& value) { return value && !value->empty(); }
+
+// Where what the desktop user's session names may lie in the user's hands: the home, the
+// user's runtime folder (as the session named it and as logind makes it), the temporary folders.
+std::vector<std::string> DesktopUserPlaces(const InvokingUserInfo& user) {
+    std::vector<std::string> places{user.homeDirectory, UserRuntimeDirectory(user.userId)};
+    if (const auto runtime = DesktopUserVariable("XDG_RUNTIME_DIR"); NonEmpty(runtime))
+        places.push_back(*runtime);
+    places.insert(places.end(), std::begin(kTemporaryFolders), std::end(kTemporaryFolders));
+    if (const auto temporary = DesktopUserVariable("TMPDIR"); NonEmpty(temporary))
+        places.push_back(*temporary);
+    return places;
+}
+
+// The session's search list (XDG_CONFIG_DIRS, XDG_DATA_DIRS) for root's own libraries: Qt reads
+// its logging rules, icon themes and more from these folders, so only those that lie in none of
+// the user's places stay; none left gives the defaults.
+void KeepRootsOwnSearchFolders(const char* name) {
+    const std::optional<std::string> list = GetEnvironmentValue(name);
+    if (!list) return;
+    std::string kept;
+    std::string_view rest(*list);
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        if (folder.empty() || providers::LiesInDesktopUserPlace(folder)) continue;
+        if (!kept.empty()) kept.push_back(':');
+        kept.append(folder);
+    }
+    if (kept.empty())
+        ::unsetenv(name);
+    else
+        ::setenv(name, kept.c_str(), 1);
+}
+
+// A runtime folder of this run's own: Qt makes and checks the one XDG_RUNTIME_DIR names, and
+// libraries keep their sockets there, which in the user's runtime folder would be root's looks
+// and root's files among the user's.
+void UseRootsOwnRuntimeFolder() {
+    if (const std::optional<fs::path> folder = MakeRootPrivateTemporaryFolder("kavo-root-runtime-"))
+        ::setenv("XDG_RUNTIME_DIR", folder->c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// The socket of the user's Wayland display: WAYLAND_DISPLAY when it is a path, else that name in
+// the user's runtime folder, as libwayland finds it.
+std::optional<std::string> UserWaylandSocket() {
+    const std::optional<std::string> display = DesktopUserVariable("WAYLAND_DISPLAY");
+    if (!NonEmpty(display)) return std::nullopt;
+    if (display->front() == '/') return display;
+    const std::optional<std::string> runtime = DesktopUserVariable("XDG_RUNTIME_DIR");
+    if (!NonEmpty(runtime)) return std::nullopt;
+    return *runtime + "/" + *display;
+}
+
+// Qt's Wayland connection, on a socket the user-side helper connected: libwayland takes
+// WAYLAND_SOCKET before it looks for a display by name. A number inherited from the user's side
+// names no descriptor of this process.
+void HandOverWaylandDisplay() {
+    ::unsetenv("WAYLAND_SOCKET");
+    providers::OwnedFd socket = ConnectUserWaylandDisplay();
+    if (socket) {
+        ::setenv("WAYLAND_SOCKET", std::to_string(socket.release()).c_str(), 1);
+        return;
+    }
+    // Without the hand-over a name stays, for the platform choice, but leads nowhere: this run's
+    // own runtime folder has no display in it.
+    const std::optional<std::string> display = DesktopUserVariable("WAYLAND_DISPLAY");
+    if (NonEmpty(display) && display->front() == '/')
+        ::setenv("WAYLAND_DISPLAY", fs::path(*display).filename().c_str(), 1);
+}
+
+// The session bus, when the user's session named its socket: every bus this process opens is a
+// connection the user-side helper made as the user, so the bus sees the user, and nothing of
+// this process's own (Qt's bus library included) connects to the user's socket by path.
+void HandOverSessionBus() {
+    const std::optional<std::string> address = DesktopUserVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (!NonEmpty(address)) return;
+    std::optional<std::string> socket = providers::UnixSocketPathOfBusAddress(*address);
+    if (!socket) return;
+    providers::SetSessionBusConnector([path = std::move(*socket)] {
+        HelperReply reply = AskUserFileHelper(UserFileRequest::connectSocket, path);
+        if (!reply.ok || !reply.fd) {
+            errno = reply.error != 0 ? reply.error : EIO;
+            return -1;
+        }
+        return reply.fd.release();
+    });
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 // The display server's key, as the user's side reads it: the file XAUTHORITY names, wherever
 // that is (the user's home, the user's runtime folder, a file the user made in /tmp), else the
 // one in the user's home. Root uses its own copy of it in a folder of this run's own, which goes
-// with the run; a copy started later makes its own. Root opens such a file itself only in a
-// folder of root's alone; a file the user's side cannot read is not root's to read either.
-void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::path>& temporary) {
-    const std::optional<std::string>& given = StartXauthority().value;
-    const bool named = given && !given->empty();
+// with the run; a copy started later makes its own. A file the user's side cannot read root
+// reads itself only in its own home when that is known to be root's alone (`rootsOwnHome`), so
+// that no folder of the user's is looked at on the way; any other is no key of this run's.
+void UseRootCopyOfXauthority(const InvokingUserInfo& user, std::optional<fs::path>& temporary,
+                             const std::optional<fs::path>& rootsOwnHome) {
+    const std::optional<std::string> given = DesktopUserVariable("XAUTHORITY");
+    const bool named = NonEmpty(given);
     const std::string source = named ? *given : user.homeDirectory + "/.Xauthority";
     const core::FileReadResult read = UserFilesInUse().ReadFile(source, kXauthorityLimit);
     if (read.status != core::FileReadStatus::ok) {
-        const fs::path folder = fs::path(source).parent_path();
-        const bool usersOwn = LiesAtOrBelow(source, user.homeDirectory) ||
-                              LiesAtOrBelow(source, UserRuntimeDirectory(user.userId));
-        if (named && (usersOwn || !IsRootPrivateFolder(folder))) ::unsetenv("XAUTHORITY");
+        const bool inRootsHome =
+            rootsOwnHome && source.starts_with('/') &&
+            providers::IsPathWithin(fs::path(source).lexically_normal().native(),
+                                    rootsOwnHome->native());
+        if (named && !inRootsHome) ::unsetenv("XAUTHORITY");
         return;
     }
     const std::string& bytes = read.bytes;
@@ -131,7 +229,7 @@ std::vector<EnvironmentChange> ElevatedEnvironmentChanges(const std::string& use
         if (name == "DBUS_SESSION_BUS_ADDRESS") {
             busAddress = busAddress || !value.empty();
         } else if (name.starts_with("XDG_") && !rootHome.empty() &&
-                   LiesAtOrBelow(value, rootHome)) {
+                   providers::IsPathWithin(value, rootHome)) {
             changes.push_back({name, std::nullopt});
         }
     }
@@ -145,9 +243,32 @@ std::string RootHomeDirectory() {
     return root ? root->homeDirectory : std::string("/root");
 }
 
-std::optional<std::string> DesktopUserXauthority() {
-    const StartXauthorityRecord& start = StartXauthority();
-    return start.recorded ? start.value : GetEnvironmentValue("XAUTHORITY");
+std::optional<std::string> DesktopUserVariable(const char* name) {
+    const std::optional<std::vector<std::string>>& start = StartEnvironment();
+    if (!start) return GetEnvironmentValue(name);
+    const std::string prefix = std::string(name) + "=";
+    for (const std::string& entry : *start)
+        if (entry.starts_with(prefix)) return entry.substr(prefix.size());
+    return std::nullopt;
+}
+
+std::string DesktopUserWorkingFolder() {
+    const std::optional<std::string>& start = StartWorkingFolder();
+    return start ? *start : CurrentFolderText();
+}
+
+fs::path WholeUserPath(const fs::path& path) {
+    if (path.is_absolute() || path.empty()) return path;
+    const std::string folder = DesktopUserWorkingFolder();
+    return (folder.empty() ? fs::path("/") : fs::path(folder)) / path;
+}
+
+providers::OwnedFd ConnectUserWaylandDisplay() {
+    if (!InvokingUser().hasValue) return {};
+    const std::optional<std::string> socket = UserWaylandSocket();
+    if (!socket) return {};
+    HelperReply reply = AskUserFileHelper(UserFileRequest::connectSocket, *socket);
+    return reply.ok ? std::move(reply.fd) : providers::OwnedFd();
 }
 
 std::vector<std::string> SuccessorEnvironment() {
@@ -159,8 +280,11 @@ void AdjustElevatedEnvironment() {
     const InvokingUserInfo& user = InvokingUser();
     if (!user.hasValue) return;
     StartEnvironment() = providers::CurrentEnvironment();
+    // sudo keeps the folder it was started from, often the user's home: every relative name any
+    // library looks up would be looked up there, as root.
+    StartWorkingFolder() = CurrentFolderText();
+    if (::chdir("/") != 0) StartWorkingFolder().reset();
     RemoveStaleRootPrivateFolders();
-    StartXauthority() = {true, GetEnvironmentValue("XAUTHORITY")};
     const std::string rootHome = RootHomeDirectory();
     PresentVariables present;
     for (const char* name : kElevatedEnvironmentNames) {
@@ -191,29 +315,46 @@ void AdjustElevatedEnvironment() {
     // taken over by this process.
     UseHelperForUserFiles();
 
-    // Root's side: its own home and XDG homes, so that Qt, fontconfig, Mesa, the platform theme
-    // and user-dirs read and write root's files only.
+    // Root's side: its own home, XDG homes and runtime folder, so that Qt, fontconfig, Mesa, the
+    // platform theme and user-dirs read and write root's files only, and search lists that name
+    // none of the user's folders.
+    providers::SetDesktopUserPlaces(DesktopUserPlaces(user));
     std::optional<fs::path> temporary;
     const fs::path home = RootWorldHome(rootHome, temporary);
+    const std::optional<fs::path> rootsOwnHome =
+        temporary ? std::nullopt : std::optional<fs::path>(home);
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
     ::setenv("XDG_STATE_HOME", (home / ".local/state").c_str(), 1);
+    UseRootsOwnRuntimeFolder();
+    KeepRootsOwnSearchFolders("XDG_CONFIG_DIRS");
+    KeepRootsOwnSearchFolders("XDG_DATA_DIRS");
     if (busAddress) ::setenv("DBUS_SESSION_BUS_ADDRESS", busAddress->c_str(), 1);
+    HandOverSessionBus();
     KeepFontconfigOutOfHome();
-    UseRootCopyOfXauthority(user, temporary);
+    UseRootCopyOfXauthority(user, temporary, rootsOwnHome);
+    HandOverWaylandDisplay();
 
     // The pages that list the user's autostart entries and applications look in the user's
-    // folders, not in root's, and open what is there through the user-side helper.
+    // folders, not in root's, and open what is there through the user-side helper; the search
+    // lists are the user's own, whose folders in the user's places are read the same way.
     providers::SetDesktopUserFileAccess(HelperFileAccess());
+    const std::string configDirs = DesktopUserVariable("XDG_CONFIG_DIRS").value_or("");
+    const std::string dataDirs = DesktopUserVariable("XDG_DATA_DIRS").value_or("");
     if (const std::optional<UserFolders>& folders = HelperUserFolders()) {
         providers::SetDesktopUserHomeVariables({{"HOME", folders->home},
                                                 {"XDG_CONFIG_HOME", folders->config},
-                                                {"XDG_DATA_HOME", folders->data}});
+                                                {"XDG_DATA_HOME", folders->data},
+                                                {"XDG_CONFIG_DIRS", configDirs},
+                                                {"XDG_DATA_DIRS", dataDirs}});
     } else {
-        providers::SetDesktopUserHomeVariables(
-            {{"HOME", user.homeDirectory}, {"XDG_CONFIG_HOME", {}}, {"XDG_DATA_HOME", {}}});
+        providers::SetDesktopUserHomeVariables({{"HOME", user.homeDirectory},
+                                                {"XDG_CONFIG_HOME", {}},
+                                                {"XDG_DATA_HOME", {}},
+                                                {"XDG_CONFIG_DIRS", configDirs},
+                                                {"XDG_DATA_DIRS", dataDirs}});
     }
 }
 

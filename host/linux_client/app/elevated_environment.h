@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "providers/owned_fd.h"
 
 // The start-up of an elevated run. The root process lives in root's world: its HOME and XDG
 // homes are folders of root's alone, so no library reads the desktop user's configuration or
@@ -29,10 +32,23 @@ std::string RootHomeDirectory();
 // single thread.
 void AdjustElevatedEnvironment();
 
-// The XAUTHORITY the program was started with (the desktop user's), for programs run as the
-// user: the process itself may use root's copy of the file instead. Before the start-up has
-// run, the process's own value.
-std::optional<std::string> DesktopUserXauthority();
+// A variable as the program was started with it, in an elevated run the desktop user's session's
+// value, for programs run as the user and the user's own folders: the process itself may use
+// root's own instead (its X authority copy, runtime folder, search lists, no bus by path).
+// Before the start-up has run, and in a run that is not elevated, the process's own value.
+std::optional<std::string> DesktopUserVariable(const char* name);
+
+// The folder the program was started in, as a path text: in an elevated run the folder the user
+// started it from, while the process itself works from "/" so that no relative name a library
+// looks up lands among the user's folders; otherwise the process's current folder.
+std::string DesktopUserWorkingFolder();
+// A path the user gave (on the command line, in a field), made whole: a relative one lies in
+// DesktopUserWorkingFolder, as it would for a program the user started there.
+std::filesystem::path WholeUserPath(const std::filesystem::path& path);
+
+// A fresh connection to the desktop user's Wayland display, made by the user-side helper as the
+// user, for a window of root's: none when the run is not elevated or was given no such display.
+providers::OwnedFd ConnectUserWaylandDisplay();
 
 // The environment a new copy of this program starts with: in an elevated run the one this run
 // was started with, so that the copy makes its own root-private folders and its own copy of the

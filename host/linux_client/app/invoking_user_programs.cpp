@@ -1,7 +1,6 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <algorithm>
 
 #include "host/linux_client/app/child_process.h"
@@ -116,31 +115,18 @@ std::vector<DesktopUserEntry> DesktopUserEntries(const DesktopSessionEnvironment
 }
 
 // Runs `program` as the invoking user, found as the user on the user's own search path when it
-// names no folder, in a new session and orphaned so that nobody has to reap it. Whether the
-// user's runtime folder, bus and X authority file exist is the child's to find out, as the user.
-// True once it runs.
+// names no folder, in a new session and orphaned so that nobody has to reap it. True once it
+// runs.
 bool SpawnDetachedAsInvokingUser(const InvokingUserInfo& user, const std::string& program,
                                  const std::vector<std::string>& arguments,
                                  const std::string& workingFolder) {
-    const DesktopSessionEnvironment session = CaptureDesktopSession(user);
-    ChildLaunch launch;
-    launch.user = ChildUserOf(user);
-    launch.groups = InvokingUserGroups(user);
+    ChildLaunch launch = DesktopUserChildLaunch(user);
     launch.newSession = true;
     launch.detach = true;
     launch.workingFolder = workingFolder;
     launch.program = program;
     launch.arguments = arguments;
-    std::string searchPath = kDesktopUserDefaultPath;
-    for (const DesktopUserEntry& entry : DesktopUserEntries(session)) {
-        if (entry.name == "PATH") searchPath = entry.value;
-        const std::string text = entry.name + "=" + entry.value;
-        if (entry.onlyIfExists == SessionPath::none)
-            launch.environment.push_back(text);
-        else
-            launch.conditionalEnvironment.push_back({text, PathOf(entry.onlyIfExists, session)});
-    }
-    if (program.find('/') == std::string::npos) launch.searchFolders = SplitSearchPath(searchPath);
+    if (program.find('/') != std::string::npos) launch.searchFolders.clear();
     return StartChildProcess(launch).pid > 0;
 }
 
@@ -160,12 +146,32 @@ DesktopSessionEnvironment CaptureDesktopSession(const InvokingUserInfo& user) {
     session.display = GetEnvironmentValue("DISPLAY");
     session.waylandDisplay = GetEnvironmentValue("WAYLAND_DISPLAY");
     // The user's own value: the process itself may use root's copy of the file.
-    session.xauthority = DesktopUserXauthority();
+    session.xauthority = DesktopUserVariable("XAUTHORITY");
     session.lang = GetEnvironmentValue("LANG");
     session.currentDesktop = GetEnvironmentValue("XDG_CURRENT_DESKTOP");
     session.sessionType = GetEnvironmentValue("XDG_SESSION_TYPE");
-    session.sessionBusAddress = GetEnvironmentValue("DBUS_SESSION_BUS_ADDRESS");
+    // The session's own address: the process itself may reach the bus through a connection
+    // the user's side made.
+    session.sessionBusAddress = DesktopUserVariable("DBUS_SESSION_BUS_ADDRESS");
     return session;
+}
+
+ChildLaunch DesktopUserChildLaunch(const InvokingUserInfo& user) {
+    const DesktopSessionEnvironment session = CaptureDesktopSession(user);
+    ChildLaunch launch;
+    launch.user = ChildUserOf(user);
+    launch.groups = InvokingUserGroups(user);
+    std::string searchPath = kDesktopUserDefaultPath;
+    for (const DesktopUserEntry& entry : DesktopUserEntries(session)) {
+        if (entry.name == "PATH") searchPath = entry.value;
+        const std::string text = entry.name + "=" + entry.value;
+        if (entry.onlyIfExists == SessionPath::none)
+            launch.environment.push_back(text);
+        else
+            launch.conditionalEnvironment.push_back({text, PathOf(entry.onlyIfExists, session)});
+    }
+    launch.searchFolders = SplitSearchPath(searchPath);
+    return launch;
 }
 
 EnvironmentList BuildDesktopUserEnvironment(const DesktopSessionEnvironment& session) {
@@ -250,7 +256,8 @@ bool StartProgramAsInvokingUser(const QString& program, const QStringList& argum
     for (const QString& argument : arguments)
         vector.push_back(argument.toLocal8Bit().toStdString());
     const InvokingUserInfo& user = InvokingUser();
-    const std::string here = QDir::currentPath().toLocal8Bit().toStdString();
+    // Where the user started the program, as a program started from the user's shell would be.
+    const std::string here = DesktopUserWorkingFolder();
     if (!user.hasValue)
         return StartDetachedProgram(vector.front(), vector, here, CurrentEnvironment());
     return SpawnDetachedAsInvokingUser(user, vector.front(), vector, here);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/linux_client/app/child_process.h"
 #include "host/linux_client/app/invoking_user.h"
 
 // Opening things for the desktop user: as that user, in a fresh session, with an environment
@@ -45,6 +46,11 @@ std::string UserRuntimeDirectory(std::uint32_t userId);
 DesktopSessionEnvironment CaptureDesktopSession(const InvokingUserInfo& user);
 
 EnvironmentList BuildDesktopUserEnvironment(const DesktopSessionEnvironment& session);
+// A child that runs as the invoking user with the environment BuildDesktopUserEnvironment gives:
+// whether the user's runtime folder, bus and X authority file exist is the child's to find out,
+// as the user. Its search folders are the user's search path, for a program named without a
+// folder; a program given by path clears them.
+ChildLaunch DesktopUserChildLaunch(const InvokingUserInfo& user);
 // The folders of the list's search path (its last PATH, else the default list), in order; empty
 // elements are no folder.
 std::vector<std::string> DesktopUserSearchFolders(const EnvironmentList& environment);

@@ -85,8 +85,10 @@ QString SingleInstanceLockFolder() {
                    : runtime;
     }
     // An elevated run's configuration folder is the desktop user's: the lock, its folders and
-    // the socket would be made there as root by path, through any link the user placed.
-    for (const QString& candidate : {runtime, QString::fromLatin1(kRootRuntimeFolder)}) {
+    // the socket would be made there as root by path, through any link the user placed. Root's
+    // login runtime folder comes first, where elevated runs meet; the run's own runtime folder
+    // goes with it, so there a later run finds nothing.
+    for (const QString& candidate : {QString::fromLatin1(kRootRuntimeFolder), runtime}) {
         if (!candidate.isEmpty() && IsRootPrivateFolder(QFile::encodeName(candidate).toStdString()))
             return candidate;
     }

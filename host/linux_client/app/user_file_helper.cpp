@@ -64,7 +64,7 @@ HelperState& State() {
     return state;
 }
 
-enum class Trouble { notRunning, ended, noAnswer, outOfTurn, notAFile, notAFolder };
+enum class Trouble { notRunning, ended, noAnswer, outOfTurn, notAFile, notAFolder, notASocket };
 
 // In the user's language, as every other text of the window.
 std::string TroubleText(Trouble trouble) {
@@ -91,6 +91,10 @@ std::string TroubleText(Trouble trouble) {
             return QCoreApplication::translate(
                        "QWidget", "the user-side helper handed over something other than a folder")
                 .toStdString();
+        case Trouble::notASocket:
+            return QCoreApplication::translate(
+                       "QWidget", "the user-side helper handed over something other than a socket")
+                .toStdString();
     }
     return {};
 }
@@ -110,7 +114,7 @@ HelperReply ErrorReply(int error) {
 }
 
 // The descriptor a request's reply carries when it succeeds.
-enum class Handed { nothing, file, folder };
+enum class Handed { nothing, file, folder, socket };
 
 Handed HandedBack(UserFileRequest kind) {
     switch (kind) {
@@ -119,6 +123,8 @@ Handed HandedBack(UserFileRequest kind) {
             return Handed::file;
         case UserFileRequest::openFolder:
             return Handed::folder;
+        case UserFileRequest::connectSocket:
+            return Handed::socket;
         default:
             return Handed::nothing;
     }
@@ -233,12 +239,15 @@ HelperReply TakeReply(HelperState& state, const std::shared_ptr<Connection>& con
     // writer that expects a file.
     if (expectsFd) {
         struct stat status {};
-        const bool fits =
-            ::fstat(fds.front().get(), &status) == 0 &&
-            (handed == Handed::file ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode));
+        const bool got = ::fstat(fds.front().get(), &status) == 0;
+        const bool fits = got && (handed == Handed::file     ? S_ISREG(status.st_mode)
+                                  : handed == Handed::folder ? S_ISDIR(status.st_mode)
+                                                             : S_ISSOCK(status.st_mode));
         if (!fits) {
             End(state, connection, lock);
-            return Failed(EINVAL, handed == Handed::file ? Trouble::notAFile : Trouble::notAFolder);
+            return Failed(EINVAL, handed == Handed::file     ? Trouble::notAFile
+                                  : handed == Handed::folder ? Trouble::notAFolder
+                                                             : Trouble::notASocket);
         }
     }
     ++connection->answered;

@@ -62,6 +62,9 @@ enum class UserFileRequest : std::uint32_t {
     // The desktop's colour scheme and contrast from the portal on the session bus whose socket
     // is named; the reply line of the start-up appearance probe.
     appearance = 20,
+    // A connection to the listening socket at the path, made as the user: the user's display
+    // server or session bus, whose peer then sees the user, not root.
+    connectSocket = 21,
 };
 
 // writeFile's ways.
@@ -197,7 +200,8 @@ struct HelperReply {
 
 // One request and its checked reply, answered within the deadline or failed with a message in
 // the user's language. `data` goes to the helper in a sealed memory file. A descriptor handed
-// back is of the kind the request asks for (a regular file, a folder) or the request fails.
+// back is of the kind the request asks for (a regular file, a folder, a socket) or the request
+// fails.
 HelperReply AskUserFileHelper(UserFileRequest kind, std::string_view first,
                               std::string_view second = {}, std::string_view third = {},
                               std::uint32_t mode = 0, std::uint32_t flags = 0,

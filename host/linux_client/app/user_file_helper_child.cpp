@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -236,6 +237,26 @@ Reply OpenFolder(const Request& request) {
     return reply;
 }
 
+// Non-blocking, so a listener whose queue is full refuses at once instead of holding the helper;
+// the connected socket is handed back blocking, as a connect by the other side would give it.
+Reply ConnectSocket(const Request& request) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (request.first.size() >= sizeof address.sun_path) return Error(ENAMETOOLONG);
+    std::memcpy(address.sun_path, request.first.data(), request.first.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return Error(errno);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Error(error);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    Reply reply;
+    reply.fd = fd;
+    return reply;
+}
+
 Reply Rename(const Request& request) {
     const unsigned flags = (request.header.flags & kRenameNoReplace) != 0 ? RENAME_NOREPLACE : 0;
     if (::renameat2(AT_FDCWD, request.first.c_str(), AT_FDCWD, request.second.c_str(), flags) != 0)
@@ -440,6 +461,8 @@ Reply Serve(const Request& request, const UserHelperEnvironment& environment) {
             return Status(request);
         case UserFileRequest::appearance:
             return Appearance(request);
+        case UserFileRequest::connectSocket:
+            return ConnectSocket(request);
         default:
             return Error(ENOSYS);
     }

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/user_folders.h"
 
 namespace kavo::host::linux_client {
@@ -19,12 +20,9 @@ namespace fs = std::filesystem;
 
 UserFileOutcome Failed(std::string message) { return {false, std::move(message), {}}; }
 
-// The operations take absolute paths only; the process's own folder makes a relative one whole.
-std::string Whole(const fs::path& path) {
-    std::error_code error;
-    const fs::path whole = path.is_absolute() ? path : fs::absolute(path, error);
-    return whole.lexically_normal().string();
-}
+// The operations take absolute paths only; the folder the user started the program in makes a
+// relative one whole.
+std::string Whole(const fs::path& path) { return WholeUserPath(path).lexically_normal().string(); }
 
 UserFileOutcome FromReply(const fs::path& path, const HelperReply& reply) {
     if (!reply.ok) return {false, HelperFailureText(path.string(), reply), {}, reply.error};

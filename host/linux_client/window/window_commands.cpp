@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
@@ -20,6 +21,7 @@
 #include <cstdio>
 
 #include "host/linux_client/app/capture_file.h"
+#include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/performance/performance_page.h"
@@ -191,9 +193,12 @@ void TaskManagerWindow::ApplyLaunchOptions() {
     }
     if (launchOptions_.scanPath && typedPages_.diskSpace) {
         QTimer::singleShot(200, this, [this] {
-            const QString path = launchOptions_.scanPath->isEmpty()
-                                     ? QCoreApplication::applicationDirPath()
-                                     : *launchOptions_.scanPath;
+            const QString path =
+                launchOptions_.scanPath->isEmpty()
+                    ? QCoreApplication::applicationDirPath()
+                    : QFile::decodeName(
+                          WholeUserPath(QFile::encodeName(*launchOptions_.scanPath).toStdString())
+                              .c_str());
             if (typedPages_.diskSpace)
                 RunDiskSpaceScanInline(typedPages_.diskSpace->EnsureWidget(), path);
         });

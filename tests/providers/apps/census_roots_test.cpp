@@ -75,5 +75,36 @@ TEST(DefaultInstalledAppCensusRoots, DataDirsInTheUsersHomeAreTheUsersInAnElevat
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// Beyond the home, an elevated run's other places of the user's (the runtime folder, the
+// temporary folders) hold the user's folders too, and so does any folder whose place cannot be
+// told from its name: relative ones, and those where ".." leaves the way to the links.
+TEST(DefaultInstalledAppCensusRoots, DataDirsAmongTheUsersPlacesAreTheUsers) {
+    const auto environment = FakeEnvironment(
+        {{"HOME", "/home/u"},
+         {"XDG_DATA_DIRS",
+          "/tmp/made:share:/usr/share:/usr/../tmp/y:/run/user/1000/s:/run/user/10001/s:"
+          "/tmpfiles/s:/var/lib/flatpak/exports/share"}});
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetDesktopUserFileAccess({});
+        SetDesktopUserPlaces({"/home/u/", "/run/user/1000", "/tmp", "relative"});
+        const std::vector<std::string> expected = {"/home/u/.local/share/applications user",
+                                                   "/tmp/made/applications user",
+                                                   "share/applications user",
+                                                   "/usr/share/applications",
+                                                   "/usr/../tmp/y/applications user",
+                                                   "/run/user/1000/s/applications user",
+                                                   "/run/user/10001/s/applications",
+                                                   "/tmpfiles/s/applications",
+                                                   "/var/lib/flatpak/exports/share/applications"};
+        ::_exit(ApplicationFolders(DefaultInstalledAppCensusRoots(environment)) == expected ? 0
+                                                                                            : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 }  // namespace
 }  // namespace kavo::providers

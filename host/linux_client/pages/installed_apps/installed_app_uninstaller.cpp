@@ -4,6 +4,7 @@
 #include <optional>
 #include <stop_token>
 
+#include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/watched_child.h"
 #include "host/linux_client/pages/installed_apps/appimage_trash_set.h"
 #include "host/linux_client/pages/installed_apps/uninstall_reports.h"
@@ -37,7 +38,7 @@ struct InstalledAppUninstaller::Impl {
 
     void Begin(std::vector<UninstallRequest> requests);
     void RunTool(const std::vector<std::string>& arguments, bool cLocale,
-                 std::function<void(int, const QString&)> completion);
+                 std::function<void(int, const QString&)> completion, bool asDesktopUser = false);
     void ResolveFrom(std::size_t index);
     bool ResolveApt(std::size_t index);
     bool ResolveRpm(std::size_t index);
@@ -63,16 +64,24 @@ void InstalledAppUninstaller::Impl::Begin(std::vector<UninstallRequest> requests
 }
 
 // An argument vector, never a command line: nothing in a name or path is read by a shell. The
-// tool gets this process's environment, its output is read with its errors, and nothing else of
-// this process's reaches it.
+// tool gets this process's environment, or, `asDesktopUser` in an elevated run, runs as the
+// desktop user with that user's session environment; its output is read with its errors, and
+// nothing else of this process's reaches it.
 void InstalledAppUninstaller::Impl::RunTool(const std::vector<std::string>& arguments, bool cLocale,
-                                            std::function<void(int, const QString&)> completion) {
+                                            std::function<void(int, const QString&)> completion,
+                                            bool asDesktopUser) {
     auto* process = new WatchedChild();
     currentProcess = process;
+    const InvokingUserInfo& user = InvokingUser();
     ChildLaunch launch;
+    if (asDesktopUser && user.hasValue) {
+        launch = DesktopUserChildLaunch(user);
+        launch.searchFolders.clear();
+    } else {
+        launch.environment = CurrentEnvironment();
+    }
     if (!arguments.empty()) launch.program = arguments.front();
     launch.arguments = arguments;
-    launch.environment = CurrentEnvironment();
     if (cLocale) {
         // The probes' output is parsed, so it must be in the untranslated words it is read by.
         std::erase_if(launch.environment,
@@ -250,27 +259,33 @@ void InstalledAppUninstaller::Impl::StartRemoval(const Plan& plan) {
             pkexec = true;
         }
     }
-    RunTool(arguments, false, [this, pkexec](int exitCode, const QString& output) {
-        if (exitCode == 0) {
-            RecordOutcome(RemovalStatus::removed, QString());
-        } else if (pkexec && exitCode == 126) {
-            RecordOutcome(RemovalStatus::promptDismissed,
-                          QCoreApplication::translate("InstalledAppsWidget",
-                                                      "The administrator prompt was dismissed."));
-        } else if (pkexec && exitCode == 127) {
-            RecordOutcome(
-                RemovalStatus::failed,
-                QCoreApplication::translate("InstalledAppsWidget",
-                                            "The administrator password was not accepted, or "
-                                            "no authentication agent was running to ask for "
-                                            "it."));
-        } else {
-            RecordOutcome(
-                RemovalStatus::failed,
-                QString::fromStdString(providers::LastNonEmptyLines(output.toStdString(), 4)));
-        }
-        RunNext();
-    });
+    // A user installation is the desktop user's own: run as root, the tool would act on root's.
+    const bool asDesktopUser = plan.kind == PlanKind::flatpakUser;
+    RunTool(
+        arguments, false,
+        [this, pkexec](int exitCode, const QString& output) {
+            if (exitCode == 0) {
+                RecordOutcome(RemovalStatus::removed, QString());
+            } else if (pkexec && exitCode == 126) {
+                RecordOutcome(
+                    RemovalStatus::promptDismissed,
+                    QCoreApplication::translate("InstalledAppsWidget",
+                                                "The administrator prompt was dismissed."));
+            } else if (pkexec && exitCode == 127) {
+                RecordOutcome(
+                    RemovalStatus::failed,
+                    QCoreApplication::translate("InstalledAppsWidget",
+                                                "The administrator password was not accepted, or "
+                                                "no authentication agent was running to ask for "
+                                                "it."));
+            } else {
+                RecordOutcome(
+                    RemovalStatus::failed,
+                    QString::fromStdString(providers::LastNonEmptyLines(output.toStdString(), 4)));
+            }
+            RunNext();
+        },
+        asDesktopUser);
 }
 
 void InstalledAppUninstaller::Impl::MoveToTrash(Plan& plan) {

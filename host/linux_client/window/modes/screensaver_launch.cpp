@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QWidget>
 
+#include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/watched_child.h"
 #include "host/linux_client/widgets/plain_text.h"
 
@@ -14,6 +16,8 @@ namespace kavo::host::linux_client {
 namespace {
 
 constexpr int kNoOpenGlExit = 4;
+// Where the screensaver finds a display connection handed to it.
+constexpr int kHandedDisplaySocket = 3;
 
 }  // namespace
 
@@ -49,12 +53,22 @@ bool ScreensaverLaunch::HandleKey(QObject* watched, QEvent* event) {
         });
     }
     if (process->IsRunning()) return true;
-    // The program's own environment, which holds this copy's own X authority file; nothing
-    // else of this process's reaches it.
+    // The program's own environment, which holds this copy's own X authority file and runtime
+    // folder; nothing else of this process's reaches it. On a Wayland display of an elevated run
+    // it gets a connection of its own that the user's side made, as this process did.
     ChildLaunch launch;
     launch.program = QFile::encodeName(ScreensaverProgramPath()).toStdString();
     launch.arguments = {launch.program, "--manual"};
     launch.environment = CurrentEnvironment();
+    std::erase_if(launch.environment,
+                  [](const std::string& entry) { return entry.starts_with("WAYLAND_SOCKET="); });
+    providers::OwnedFd display;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        display = ConnectUserWaylandDisplay();
+    if (display) {
+        launch.descriptors.push_back({display.get(), kHandedDisplaySocket});
+        launch.environment.push_back("WAYLAND_SOCKET=" + std::to_string(kHandedDisplaySocket));
+    }
     if (!process->Start(launch)) {
         // Told from the event loop, as the key press that asked is still being delivered.
         QMetaObject::invokeMethod(
