@@ -638,6 +638,10 @@ int main(int argc, char** argv) {
         QCoreApplication application(argc, argv);
         PrintVariable("XDG_CONFIG_DIRS");
         PrintVariable("XDG_DATA_DIRS");
+        PrintVariable("PATH");
+        for (const auto& [variable, value] :
+             BuildDesktopUserEnvironment(CaptureDesktopSession(InvokingUser())))
+            if (variable == "PATH") std::printf("user PATH=%s\n", value.c_str());
         for (const QString& folder :
              QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation) +
                  QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))

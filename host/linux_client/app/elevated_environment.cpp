@@ -79,9 +79,9 @@ std::vector<std::string> DesktopUserPlaces(const InvokingUserInfo& user) {
     return places;
 }
 
-// The session's search list (XDG_CONFIG_DIRS, XDG_DATA_DIRS) for root's own libraries: Qt reads
-// its logging rules, icon themes and more from these folders, so only those that lie in none of
-// the user's places stay; none left gives the defaults.
+// The session's search list (XDG_CONFIG_DIRS, XDG_DATA_DIRS, PATH) for root's own libraries and
+// looks: Qt reads its logging rules, icon themes and more from these folders, so only those that
+// lie in none of the user's places stay; none left gives the defaults.
 void KeepRootsOwnSearchFolders(const char* name) {
     const std::optional<std::string> list = GetEnvironmentValue(name);
     if (!list) return;
@@ -142,8 +142,12 @@ void HandOverWaylandDisplay() {
 // The session bus, when the user's session named its socket: every bus this process opens is a
 // connection the user-side helper made as the user, so the bus sees the user, and nothing of
 // this process's own (Qt's bus library included) connects to the user's socket by path.
+// Any other address the session named is no bus of this process's: one that runs a program
+// (unixexec) would run the user's program as root, and the rest name a bus that admits the user,
+// not root.
 void HandOverSessionBus() {
     const std::optional<std::string> address = DesktopUserVariable("DBUS_SESSION_BUS_ADDRESS");
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     if (!NonEmpty(address)) return;
     std::optional<std::string> socket = providers::UnixSocketPathOfBusAddress(*address);
     if (!socket) return;
@@ -155,7 +159,6 @@ void HandOverSessionBus() {
         }
         return reply.fd.release();
     });
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 // The display server's key, as the user's side reads it: the file XAUTHORITY names, wherever
@@ -331,6 +334,9 @@ void AdjustElevatedEnvironment() {
     UseRootsOwnRuntimeFolder();
     KeepRootsOwnSearchFolders("XDG_CONFIG_DIRS");
     KeepRootsOwnSearchFolders("XDG_DATA_DIRS");
+    // A program root looks for (a bare name in a desktop entry, a tool) is never found in a folder
+    // of the user's; the user's programs are looked for on the user's own search path, as the user.
+    KeepRootsOwnSearchFolders("PATH");
     if (busAddress) ::setenv("DBUS_SESSION_BUS_ADDRESS", busAddress->c_str(), 1);
     HandOverSessionBus();
     KeepFontconfigOutOfHome();

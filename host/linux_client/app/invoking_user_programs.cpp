@@ -142,7 +142,8 @@ DesktopSessionEnvironment CaptureDesktopSession(const InvokingUserInfo& user) {
     session.userName = user.userName;
     session.homeDirectory = user.homeDirectory;
     session.loginShell = user.loginShell;
-    session.path = GetEnvironmentValue("PATH");
+    // The user's own search path: the process's own keeps none of the user's folders.
+    session.path = DesktopUserVariable("PATH");
     session.display = GetEnvironmentValue("DISPLAY");
     session.waylandDisplay = GetEnvironmentValue("WAYLAND_DISPLAY");
     // The user's own value: the process itself may use root's copy of the file.

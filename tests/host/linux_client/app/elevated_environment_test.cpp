@@ -320,6 +320,19 @@ TEST_F(ElevatedSessionTest, TheSessionBusServesTheUserAndIsNeverReachedByPath) {
         << run.out;
 }
 
+// An address that is not a socket the user's side can connect (a program to run, another
+// transport) gives root no bus at all: sd-bus would run a unixexec program as root.
+TEST_F(ElevatedSessionTest, ASessionBusAddressThatRunsAProgramRunsNothingAsRoot) {
+    const std::filesystem::path marker = scratch_ / "ran-as-root";
+    const std::string address =
+        "unixexec:path=/bin/sh,argv0=sh,argv1=-c,argv2=touch%20" + marker.string() + "%3bsleep%205";
+    const auto run = Run({"session-bus"}, {{"DBUS_SESSION_BUS_ADDRESS", address}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("bus failed="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nDBUS_SESSION_BUS_ADDRESS=disabled:\n"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
 // The search lists sudo -E hands over name folders of the user's (the user's Flatpak exports,
 // KDE's defaults, a folder the user made among the temporary ones): root's own libraries never
 // see them, Qt included, while the census and the autostart reader still read the user's
@@ -336,14 +349,19 @@ TEST_F(ElevatedSessionTest, SearchListsKeepTheUsersFoldersFromRootWhileTheCensus
               }),
               0);
     const std::string usersTemporary = "/var/tmp/kavo-users-" + std::to_string(::getpid());
+    const std::string usersPath = (home_ / "bin").string() + ":bin:/usr/bin:/bin";
     const auto run =
         Run({"search-lists"}, {{"XDG_DATA_DIRS", exports.string() + ":share:" + usersTemporary +
                                                      ":/usr/local/share:/usr/share"},
-                               {"XDG_CONFIG_DIRS", kdeDefaults.string() + ":/etc/xdg"}});
+                               {"XDG_CONFIG_DIRS", kdeDefaults.string() + ":/etc/xdg"},
+                               {"PATH", usersPath}});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("XDG_CONFIG_DIRS=/etc/xdg\nXDG_DATA_DIRS=/usr/local/share:/usr/share\n"),
+    EXPECT_NE(run.out.find("XDG_CONFIG_DIRS=/etc/xdg\nXDG_DATA_DIRS=/usr/local/share:/usr/share\n"
+                           "PATH=/usr/bin:/bin\n"),
               std::string::npos)
         << run.out;
+    // The user's programs are still looked for on the user's own search path, as the user.
+    EXPECT_NE(run.out.find("user PATH=" + usersPath + "\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("qt " + home_.string()), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("qt /var/tmp"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("application kavo-test-flatpak.desktop user=1\n"), std::string::npos)
