@@ -165,6 +165,9 @@ struct WindowSeams {
     DiskLightsSeams diskLights;
     // The notification area, the session manager and the root volume the tray gadgets ask.
     TrayGadgetSeams trayGadgets;
+    // The screens' work areas the popout is kept inside, and its hand-overs to the window
+    // system.
+    PopoutSeams popout;
 };
 
 struct ProcessActionRequest {
