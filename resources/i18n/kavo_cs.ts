@@ -6473,6 +6473,10 @@ Otevřít stránku ke stažení KAVO?</translation>
         <translation>Prohledáno je %1 %. Po zastavení zůstane dosud změřený obsah na obrazovce, ale neuloží se do historie.</translation>
     </message>
     <message>
+        <source>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>Zatím změřeno %1 (%2). Po zastavení zůstane dosud změřený obsah na obrazovce, ale neuloží se do historie.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Don&apos;t ask again</source>
         <translation>Příště se neptat</translation>

@@ -6447,6 +6447,10 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Der Scan ist zu %1 % fertig. Beim Stoppen bleibt das bisher Gemessene sichtbar, wird aber nicht im Verlauf gespeichert.</translation>
     </message>
     <message>
+        <source>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>Bisher %1 in %2 gemessen. Beim Stoppen bleibt das bisher Gemessene sichtbar, wird aber nicht im Verlauf gespeichert.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Don&apos;t ask again</source>
         <translation>Nicht mehr fragen</translation>

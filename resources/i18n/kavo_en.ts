@@ -6447,6 +6447,10 @@ Open the KAVO download page?</translation>
         <translation>The scan is %1% through. Stopping keeps what has been measured so far on screen, but does not save it to history.</translation>
     </message>
     <message>
+        <source>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Don&apos;t ask again</source>
         <translation>Don&apos;t ask again</translation>

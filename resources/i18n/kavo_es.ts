@@ -6447,6 +6447,10 @@ Open the KAVO download page?</source>
         <translation>El análisis va por el %1%. Al detenerlo se mantiene en pantalla lo medido hasta ahora, pero no se guarda en el historial.</translation>
     </message>
     <message>
+        <source>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>%1 en %2 medidos hasta ahora. Al detenerlo se mantiene en pantalla lo medido hasta ahora, pero no se guarda en el historial.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Don&apos;t ask again</source>
         <translation>No volver a preguntar</translation>

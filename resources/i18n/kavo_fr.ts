@@ -6447,6 +6447,10 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>L&apos;analyse en est à %1%. L&apos;arrêter conserve à l&apos;écran ce qui a été mesuré jusqu&apos;ici, mais ne l&apos;enregistre pas dans l&apos;historique.</translation>
     </message>
     <message>
+        <source>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>%1 dans %2 mesurés jusqu&apos;ici. L&apos;arrêter conserve à l&apos;écran ce qui a été mesuré jusqu&apos;ici, mais ne l&apos;enregistre pas dans l&apos;historique.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Don&apos;t ask again</source>
         <translation>Ne plus demander</translation>

@@ -6447,6 +6447,10 @@ De downloadpagina van KAVO openen?</translation>
         <translation>De scan is voor %1% klaar. Bij stoppen blijft wat tot nu toe is gemeten op het scherm staan, maar het wordt niet in de geschiedenis opgeslagen.</translation>
     </message>
     <message>
+        <source>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>Tot nu toe %1 in %2 gemeten. Bij stoppen blijft wat tot nu toe is gemeten op het scherm staan, maar het wordt niet in de geschiedenis opgeslagen.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Don&apos;t ask again</source>
         <translation>Niet meer vragen</translation>

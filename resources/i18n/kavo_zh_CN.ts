@@ -6421,6 +6421,10 @@ Open the KAVO download page?</source>
         <translation>扫描已完成 %1%。停止后，已测量的内容会保留在屏幕上，但不会保存到历史记录中。</translation>
     </message>
     <message>
+        <source>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>目前已测量 %2，共 %1。停止后，已测量的内容会保留在屏幕上，但不会保存到历史记录中。</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Don&apos;t ask again</source>
         <translation>不再询问</translation>

@@ -6421,6 +6421,10 @@ Open the KAVO download page?</source>
         <translation>掃描已完成 %1%。停止後，已測量的內容會保留在畫面上，但不會儲存至歷程記錄。</translation>
     </message>
     <message>
+        <source>%1 across %2 measured so far. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>目前已測量 %2，共 %1。停止後，已測量的內容會保留在畫面上，但不會儲存至歷程記錄。</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Don&apos;t ask again</source>
         <translation>不要再詢問</translation>

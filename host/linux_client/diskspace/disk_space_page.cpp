@@ -417,17 +417,26 @@ void DiskSpacePage::RequestStop() {
         } else if (const int index = FindScanTarget(targets, selectedTargetKey); index >= 0) {
             label = targets[std::size_t(index)].label;
         }
-        const int percent = result ? int(std::clamp(result->progress * 100.0, 0.0, 100.0)) : 0;
         QMessageBox box(this);
         box.setIcon(QMessageBox::Warning);
         box.setWindowTitle(QWidget::tr("Disk Space"));
         // A folder or volume name is outside text: never read as markup.
         box.setTextFormat(Qt::PlainText);
         box.setText(QWidget::tr("Stop scanning %1?").arg(label));
-        box.setInformativeText(
-            QWidget::tr("The scan is %1% through. Stopping keeps what has been measured so far on "
-                        "screen, but does not save it to history.")
-                .arg(percent));
+        // A percentage of a figure that is not the scan's own would be no answer at all.
+        if (progressOwnSize) {
+            const int percent = result ? int(std::clamp(result->progress * 100.0, 0.0, 100.0)) : 0;
+            box.setInformativeText(QWidget::tr("The scan is %1% through. Stopping keeps what has "
+                                               "been measured so far on screen, but does not "
+                                               "save it to history.")
+                                       .arg(percent));
+        } else {
+            const auto [size, files] = MeasuredSoFar();
+            box.setInformativeText(
+                QWidget::tr("%1 across %2 measured so far. Stopping keeps what has been measured "
+                            "so far on screen, but does not save it to history.")
+                    .arg(size, files));
+        }
         auto* dontAsk = new QCheckBox(QWidget::tr("Don't ask again"), &box);
         box.setCheckBox(dontAsk);
         QPushButton* stop =

@@ -89,17 +89,20 @@ void DiskSpacePage::RefreshPage() {
     progressMeter->SetContentKey(
         openScanId.empty() ? QStringLiteral("scan:%1").arg(generation)
                            : QStringLiteral("history:%1").arg(QString::fromStdString(openScanId)));
-    if (result) {
+    if (result && (completed || progressOwnSize)) {
         const double v = std::clamp(result->progress * 100.0, 0.0, 100.0);
         progressMeter->SetValue(v);
         progressMeter->SetValueText(QStringLiteral("%1%").arg(v < 100.0 ? QString::number(v, 'f', 1)
                                                                         : QStringLiteral("100")));
+    } else {
+        progressMeter->SetValue(std::nullopt);
+        progressMeter->SetValueText(EmDash());
+    }
+    if (result) {
         const bool partial = result->unreadableFolders != 0 || result->unmeasuredItems != 0 ||
                              result->nestingLimitReached;
         const QString state = partial ? QWidget::tr("Partial") : QWidget::tr("Done");
-        const QString size = FormatByteSize(result->totalBytes);
-        const QString files =
-            QWidget::tr("%n file(s)", nullptr, RefreshPluralCount(result->fileCount));
+        const auto [size, files] = MeasuredSoFar();
         QString text;
         if (running && paused->load())
             text = QWidget::tr("Paused — %1 across %2 so far").arg(size, files);
@@ -116,8 +119,6 @@ void DiskSpacePage::RefreshPage() {
                                                                nullptr, RefreshPluralCount(missed));
         SetStatusText(text, completed && !result->omissions.empty() ? state : QString());
     } else {
-        progressMeter->SetValue(std::nullopt);
-        progressMeter->SetValueText(EmDash());
         SetStatusText(abandoned ? AbandonedScanText() : QWidget::tr("Not scanned yet"), QString());
     }
     diskspace::UpdateSkippedNotice(omissionsRow, omissionsNote, result.get(), completed);
@@ -130,6 +131,12 @@ void DiskSpacePage::RefreshPage() {
     diskspace::FillBreakdownTable(breakdownTable, result.get(), group);
     diskspace::FillLargestFilesTable(largestFilesTable, result.get());
     SyncMessageBar();
+}
+
+std::pair<QString, QString> DiskSpacePage::MeasuredSoFar() const {
+    const std::uint64_t bytes = result ? result->totalBytes : 0;
+    const std::uint64_t count = result ? result->fileCount : 0;
+    return {FormatByteSize(bytes), QWidget::tr("%n file(s)", nullptr, RefreshPluralCount(count))};
 }
 
 void DiskSpacePage::OpenHistoryEntry(const diskscan::DiskScanSummary& summary) {

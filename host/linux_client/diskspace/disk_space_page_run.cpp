@@ -190,6 +190,7 @@ void DiskSpacePage::Start() {
     rootText = RootTextOf(target);
     paused->exchange(false);
     const std::uint64_t expected = MeasureTargetCapacity(target, sources_).usedBytes;
+    progressOwnSize = expected != 0 && FindScanTarget(chosenFolders, target.key) < 0;
     try {
         auto scan = seams_.runScan
                         ? seams_.runScan

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/diskscan/disk_scan_history_records.h"
@@ -104,6 +105,9 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
 
     // Showing the state.
     void RefreshPage();
+    // What the scan on screen has measured, as the status line says it: its size and its
+    // count of files (nothing yet counts as none).
+    std::pair<QString, QString> MeasuredSoFar() const;
     void SetStatusText(const QString& text, const QString& linkWord);
     void SyncMessageBar();
 
@@ -136,6 +140,10 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
     bool running = false;
     bool completed = false;
     bool abandoned = false;  // the stopped worker was let go and has not ended yet
+    // The running or last scan's progress counts against an expected size of its own. A
+    // picked folder is measured against its whole volume's used space, which says nothing of
+    // how far the folder's walk is, so until it ends no percentage is shown or asked with.
+    bool progressOwnSize = false;
     std::function<bool()> isStopConfirmationSuppressed;
     std::function<void()> suppressStopConfirmation;
     std::unique_ptr<DiskScanHistoryClient> history;

@@ -275,6 +275,28 @@ QPoint PopoutWindow::ClampToScreen(QPoint position, QSize size) const {
     return {x, y};
 }
 
+bool PopoutWindow::KeepInsideWorkArea() {
+    if (!isVisible()) return false;
+    const QRect window(pos(), size());
+    QRect area;
+    qint64 overlap = 0;
+    for (const QRect& candidate : ScreenAreas()) {
+        const QRect common = candidate.intersected(window);
+        const qint64 covered = qint64(common.width()) * common.height();
+        if (!common.isEmpty() && covered > overlap) {
+            overlap = covered;
+            area = candidate;
+        }
+    }
+    if (area.isEmpty()) return false;
+    const QPoint inside(
+        std::max(area.left(), std::min(window.left(), area.right() - window.width() + 1)),
+        std::max(area.top(), std::min(window.top(), area.bottom() - window.height() + 1)));
+    if (inside == window.topLeft()) return false;
+    SetPosition(inside);
+    return true;
+}
+
 void PopoutWindow::RestorePosition(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
     if (parts.size() != 2) return;

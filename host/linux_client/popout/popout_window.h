@@ -85,6 +85,11 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     // `position` when the window's top strip there touches a screen, else moved onto the
     // primary screen's available area.
     QPoint ClampToScreen(QPoint position, QSize size) const;
+    // Moves a shown popout by as little as it takes to lie wholly inside the available area of
+    // the screen that holds most of it, above a panel's strut; one larger than the area keeps
+    // its top-left corner inside. A popout wholly off every screen is left to ClampToScreen.
+    // True when it moved.
+    bool KeepInsideWorkArea();
     QString PositionText() const;
     QString SizeText() const;
 

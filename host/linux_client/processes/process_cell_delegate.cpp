@@ -20,11 +20,6 @@ enum Role : std::size_t {
 
 bool Present(const QVariant& value) { return value.isValid() && !value.isNull(); }
 
-// A cell's place among its parent's rows and columns.
-quint64 CellKey(const QModelIndex& index) {
-    return (quint64(quint32(index.row())) << 32) | quint32(index.column());
-}
-
 }  // namespace
 
 ProcessCellDelegate::ProcessCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {
@@ -86,7 +81,7 @@ void ProcessCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (!kept_.isEmpty() && PaintKept(painter, option, index)) return;
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
-    const quint64 key = CellKey(index);
+    const quint64 key = KeptCellKey(index);
     // Group rows bring a bold font of their own; the kept texts are shaped in the table's font,
     // and alternating fonts would start the cache afresh twice per repaint.
     if (opt.font != option.font) {
@@ -102,12 +97,8 @@ void ProcessCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             CachedItemText::PaintLaidOut(painter, opt.rect, opt.backgroundBrush, cell.item);
             if (kept_.size() >= kKeptCells) kept_.clear();
             cell.parent = index.internalId();
-            cell.modelChanges = modelChanges_.Count();
+            cell.stamp = KeptCellStamp::Of(option, modelChanges_);
             cell.rect = option.rect;
-            cell.state = option.state;
-            cell.features = option.features;
-            cell.paletteKey = option.palette.cacheKey();
-            cell.viewFont = option.font;
             cell.widget = option.widget;
             kept_.insert(key, std::move(cell));
             return;
@@ -119,13 +110,11 @@ void ProcessCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
 bool ProcessCellDelegate::PaintKept(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    const auto found = kept_.constFind(CellKey(index));
+    const auto found = kept_.constFind(KeptCellKey(index));
     if (found == kept_.cend()) return false;
     const KeptCell& cell = *found;
-    if (cell.parent != index.internalId() || cell.modelChanges != modelChanges_.Count() ||
-        !modelChanges_.Followed() || cell.rect != option.rect || cell.state != option.state ||
-        cell.features != option.features || cell.paletteKey != option.palette.cacheKey() ||
-        cell.widget != option.widget || !(cell.viewFont == option.font))
+    if (cell.parent != index.internalId() || !cell.stamp.Holds(option, modelChanges_) ||
+        cell.rect != option.rect || cell.widget != option.widget)
         return false;
     // The ground is what fades: the one role asked again.
     const QBrush ground = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "host/linux_client/widgets/cached_item_text.h"
+#include "host/linux_client/widgets/kept_cell.h"
 #include "host/linux_client/widgets/model_change_counter.h"
 
 namespace kavo::host::linux_client {
@@ -43,12 +44,8 @@ class ProcessCellDelegate : public QStyledItemDelegate {
     // fade steps, nothing else in it changes until the model announces a change.
     struct KeptCell {
         quintptr parent = 0;  // the index's internal id, which tells rows of two parents apart
-        std::uint64_t modelChanges = 0;
+        KeptCellStamp stamp;
         QRect rect;
-        QStyle::State state;
-        QStyleOptionViewItem::ViewItemFeatures features;
-        qint64 paletteKey = 0;
-        QFont viewFont;
         const QWidget* widget = nullptr;
         CachedItemText::LaidOutItem item;
     };

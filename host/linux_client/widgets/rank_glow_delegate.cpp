@@ -24,11 +24,6 @@ constexpr int kBandRadius = 3;
 // Pen width of the focused row's frame, the keyboard focus ring's.
 constexpr int kFocusFrameWidth = 2;
 
-// A cell's place in the kept glowing cells: its row and column.
-quint64 GlowCellKey(const QModelIndex& index) {
-    return (quint64(quint32(index.row())) << 32) | quint32(index.column());
-}
-
 }  // namespace
 
 RankGlowDelegate::RankGlowDelegate(QObject* parent, std::function<QColor(int)> glowColor)
@@ -60,14 +55,11 @@ bool RankGlowDelegate::PaintKeptGlowCell(QPainter* painter, const QStyleOptionVi
                                          const QModelIndex& index) const {
     modelChanges_.Follow(index.model(), const_cast<RankGlowDelegate*>(this));
     if (glowCells_.isEmpty()) return false;
-    const auto found = glowCells_.constFind(GlowCellKey(index));
+    const auto found = glowCells_.constFind(KeptCellKey(index));
     if (found == glowCells_.cend() || !found->keyed) return false;
     const GlowCell& cell = *found;
-    if (!modelChanges_.Followed() || cell.modelChanges != modelChanges_.Count() ||
-        cell.size != option.rect.size() || cell.state != option.state ||
-        cell.features != option.features || cell.paletteKey != option.palette.cacheKey() ||
-        !(cell.viewFont == option.font) || option.direction != Qt::LeftToRight ||
-        !PaintsWholeDevicePixels(painter))
+    if (!cell.stamp.Holds(option, modelChanges_) || cell.size != option.rect.size() ||
+        option.direction != Qt::LeftToRight || !PaintsWholeDevicePixels(painter))
         return false;
     const QColor glow = glowColor_(index.row());
     if (!glow.isValid() || glow.alpha() == 0 || glow.rgb() != cell.glow) return false;
@@ -127,16 +119,12 @@ void RankGlowDelegate::PaintCell(QPainter* painter, const QStyleOptionViewItem& 
         glow = glowColor_(index.row());
         if (glow.isValid()) band = QBrush(glow);
     }
-    const quint64 cellKey = GlowCellKey(index);
+    const quint64 cellKey = KeptCellKey(index);
     if (band.style() != Qt::NoBrush && band.color().alpha() > 0) {
         const QRectF whole = RowBand(item, item.fontMetrics.height());
         if (glow.isValid() && PaintMixedGlowCell(painter, item, index, glow, whole)) {
             GlowCell& cell = glowCells_[cellKey];
-            cell.modelChanges = modelChanges_.Count();
-            cell.state = option.state;
-            cell.features = option.features;
-            cell.paletteKey = option.palette.cacheKey();
-            cell.viewFont = option.font;
+            cell.stamp = KeptCellStamp::Of(option, modelChanges_);
             cell.textHeight = item.fontMetrics.height();
             cell.keyed = true;
             return;
@@ -227,7 +215,7 @@ bool RankGlowDelegate::PaintMixedGlowCell(QPainter* painter, const QStyleOptionV
     const QRgb groundColor = ground.rgba();
     const QRectF band = whole.translated(-item.rect.topLeft());
 
-    const quint64 cellKey = GlowCellKey(index);
+    const quint64 cellKey = KeptCellKey(index);
     GlowCell& cell = glowCells_[cellKey];
     if (cell.none.isNull() || cell.size != item.rect.size() || cell.text != item.text ||
         cell.textColor != textColor || cell.glow != glowColor || cell.ground != groundColor ||
@@ -422,14 +410,14 @@ bool RankGlowDelegate::PaintGlowStep(QPainter& painter, const QRegion& region,
             const QRect rect(view.columnViewportPosition(column), top, view.columnWidth(column),
                              height);
             if (!region.intersects(rect)) continue;
-            const auto found = glowCells_.constFind(GlowCellKey(model->index(row, column)));
+            const auto found = glowCells_.constFind(KeptCellKey(model->index(row, column)));
             if (found == glowCells_.cend() || !found->keyed) return false;
             const GlowCell& cell = *found;
             // What else the cell was drawn from changes only with a repaint of the whole cell,
             // which goes through the view.
-            if (cell.modelChanges != modelChanges_.Count() || cell.size != rect.size() ||
+            if (cell.stamp.modelChanges != modelChanges_.Count() || cell.size != rect.size() ||
                 cell.glow != glow.rgb() || cell.ground != ground.rgba() ||
-                cell.paletteKey != paletteKey || !(cell.viewFont == view.font()) ||
+                cell.stamp.paletteKey != paletteKey || !(cell.stamp.viewFont == view.font()) ||
                 view.rowSpan(row, column) != 1 || view.columnSpan(row, column) != 1)
                 return false;
             stepCells_.push_back({&cell, rect.topLeft(), glow.alpha()});

@@ -15,6 +15,7 @@
 
 #include "host/linux_client/widgets/cached_item_text.h"
 #include "host/linux_client/widgets/glow_painting.h"
+#include "host/linux_client/widgets/kept_cell.h"
 #include "host/linux_client/widgets/model_change_counter.h"
 
 class QPaintEvent;
@@ -108,11 +109,7 @@ class RankGlowDelegate : public QStyledItemDelegate {
         int firstRow = 0, rows = 0;
         GlowMixRows mixRows;
         // What the view handed the cell and the model's change count when it was drawn.
-        std::uint64_t modelChanges = 0;
-        QStyle::State state;
-        QStyleOptionViewItem::ViewItemFeatures features;
-        qint64 paletteKey = 0;
-        QFont viewFont;
+        KeptCellStamp stamp;
         int textHeight = 0;
         bool keyed = false;
     };

@@ -139,8 +139,9 @@ void TaskManagerWindow::InstallTablePages() {
         std::make_unique<LazyPage>(std::make_unique<InstalledAppsPage>(MakePageContext(), [this] {
             if (platformServices_) platformServices_->RequestInstalledAppsRefresh();
         })));
-    AddPage(std::make_unique<LazyPage>(std::make_unique<DriversPage>(MakePageContext())));
-    auto connections = std::make_unique<ConnectionsPage>(MakePageContext());
+    AddPage(std::make_unique<LazyPage>(
+        std::make_unique<DriversPage>(MakePageContext(), seams_.drivers)));
+    auto connections = std::make_unique<ConnectionsPage>(MakePageContext(), seams_.connections);
     connections->SetProcessMenuHandler(
         [this](const QPoint& global, const std::optional<core::ProcessKey>& owner) {
             ShowConnectionProcessMenu(global, owner);

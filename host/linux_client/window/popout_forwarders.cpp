@@ -51,6 +51,7 @@ PopoutHostLinks TaskManagerWindow::MakePopoutHostLinks() {
     links.automation = [this] { return launchOptions_.automation; };
     links.cpuPercentScale = [this] { return cpuPercentScale_; };
     links.showExitedProcesses = [this] { return textMapState_.showExitedProcesses; };
+    links.popoutSeams = seams_.popout;
     links.readoutInputs.isProcessHidden = [this](const core::ProcessSnapshot& process) {
         return IsProcessHidden(process);
     };

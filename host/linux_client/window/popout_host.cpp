@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
@@ -30,33 +29,6 @@ constexpr char kSizeKeyPrefix[] = "popoutSize.";
 // A first popout sits this far inside the bottom-right corner of the main window's screen.
 constexpr int kCornerInset = 24;
 
-// Moves a shown popout by as little as it takes to lie wholly inside the work area of the
-// screen that holds most of it, as its first placement does: a taller skin or a larger text
-// size keeps its top-left corner and would otherwise grow past the screen's edge. A popout
-// larger than the area keeps its top-left corner inside. True when it moved.
-bool KeepInsideWorkArea(PopoutWindow& popout) {
-    if (!popout.isVisible()) return false;
-    const QRect window(popout.pos(), popout.size());
-    QRect area;
-    qint64 overlap = 0;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect common = screen->availableGeometry().intersected(window);
-        const qint64 size = qint64(common.width()) * common.height();
-        if (!common.isEmpty() && size > overlap) {
-            overlap = size;
-            area = screen->availableGeometry();
-        }
-    }
-    // Wholly off every screen is the saved position's case, which ClampToScreen settles.
-    if (area.isEmpty()) return false;
-    const QPoint inside(
-        std::max(area.left(), std::min(window.left(), area.right() - window.width() + 1)),
-        std::max(area.top(), std::min(window.top(), area.bottom() - window.height() + 1)));
-    if (inside == window.topLeft()) return false;
-    popout.SetPosition(inside);
-    return true;
-}
-
 }  // namespace
 
 void BringWindowToFront(QWidget* window) { ShowRaiseAndActivate(window); }
@@ -72,6 +44,9 @@ void PopoutHost::ApplyMode() {
     if (!popout_) Create();
     const bool wasActive = mainWindow_->isActiveWindow();
     popout_->ApplyMode(int(mode));
+    // A place saved under a panel that came later, or a larger skin, reaches past the work
+    // area; where the popout shows, it shows whole.
+    KeepInsideWorkArea();
     if (links_.updateGraphScrollClock) links_.updateGraphScrollClock();
     // Showing or re-flagging the popout must not take the focus from the main window.
     if (wasActive && !mainWindow_->isActiveWindow()) mainWindow_->activateWindow();
@@ -88,6 +63,7 @@ void PopoutHost::Create() {
                            entry.skin.id == found->skin.id});
     popout_.reset();
     popout_ = std::make_unique<PopoutWindow>(*found, std::move(choices));
+    popout_->SetSeams(links_.popoutSeams);
     InstallCallbacks();
     // Registered first: the registry hands over its last frame rate and glow at once, and the
     // window's own figures below then have the last word.
@@ -125,7 +101,10 @@ void PopoutHost::InstallCallbacks() {
         BringWindowToFront(mainWindow_);
         links_.showProcess(key);
     };
+    // A drag or a window manager's move can leave it past the work area: it is pulled back
+    // before the place is kept.
     popout_->placementChanged = [this] {
+        popout_->KeepInsideWorkArea();
         SavePlacement();
         links_.requestSettingsSave();
     };
@@ -170,10 +149,6 @@ void PopoutHost::Rebuild() {
     links_.requestSettingsSave();
     popout_.reset();
     ApplyMode();
-    if (popout_ && KeepInsideWorkArea(*popout_)) {
-        SavePlacement();
-        links_.requestSettingsSave();
-    }
 }
 
 void PopoutHost::Destroy() { popout_.reset(); }
@@ -209,10 +184,13 @@ void PopoutHost::SetRowAnimationsEnabled(bool on) {
 void PopoutHost::ApplyDesignScale() {
     if (!popout_) return;
     popout_->ApplyDesignScale();
-    if (KeepInsideWorkArea(*popout_)) {
-        SavePlacement();
-        links_.requestSettingsSave();
-    }
+    KeepInsideWorkArea();
+}
+
+void PopoutHost::KeepInsideWorkArea() {
+    if (!popout_->KeepInsideWorkArea()) return;
+    SavePlacement();
+    links_.requestSettingsSave();
 }
 
 void PopoutHost::ReapplySkin() {

@@ -45,6 +45,8 @@ struct PopoutHostLinks {
     std::function<bool()> showExitedProcesses;
     // Its scale and exited-process flag are refreshed from the two above on every readout.
     PopoutReadoutInputs readoutInputs;
+    // What every popout made asks of the screens and the window system.
+    PopoutSeams popoutSeams;
 };
 
 // The Settings page's popout rows drive it through PopoutSettingsTarget.
@@ -87,6 +89,8 @@ class PopoutHost final : public PopoutSettingsTarget {
     void InstallCallbacks();
     void SavePlacement();
     void SaveSize();
+    // Pulls a shown popout back inside its screen's work area, keeping the place it moved to.
+    void KeepInsideWorkArea();
     void RefreshWithDisplayed();
 
     QWidget* mainWindow_;

@@ -41,7 +41,9 @@
 #include "host/linux_client/page_kit/sample_timeline.h"
 #include "host/linux_client/page_kit/stored_view_flags.h"
 #include "host/linux_client/page_kit/surface_registry.h"
+#include "host/linux_client/pages/connections/connections_widget.h"
 #include "host/linux_client/pages/device_views.h"
+#include "host/linux_client/pages/drivers/drivers_widget.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
@@ -165,6 +167,12 @@ struct WindowSeams {
     DiskLightsSeams diskLights;
     // The notification area, the session manager and the root volume the tray gadgets ask.
     TrayGadgetSeams trayGadgets;
+    // The screens' work areas the popout is kept inside, and its hand-overs to the window
+    // system.
+    PopoutSeams popout;
+    // What the Connections and Drivers pages collect from, on their own threads.
+    ConnectionsWidgetSeams connections;
+    DriversSeams drivers;
 };
 
 struct ProcessActionRequest {

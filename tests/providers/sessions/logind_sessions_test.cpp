@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "providers/dbus/async_bus_call.h"
 #include "providers/dbus/sd_bus_binding.h"
 #include "tests/providers/dbus/forked_child.h"
 #include "tests/providers/sessions/fake_logind_fixture.h"
 #include "tests/providers/sessions/utmp_file.h"
-#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
@@ -87,8 +87,10 @@ TEST_F(FakeLogindTest, TwoSessionsGiveRowsSortedByUserAndFillTheRegistry) {
 
 TEST_F(FakeLogindTest, SlowListReturnsAtTheDeadlineAndALaterRunTakesTheSameCall) {
     // The reply comes long after the run's deadline: a run that waited for it took at least
-    // that long, which no busy machine's delay before a 40 ms deadline comes near.
-    const int replyDelayMs = 2000 * test_support::kSanitizerSlowdown;
+    // that long, which no busy machine's delay before a 40 ms deadline comes near. It still
+    // comes well inside the call's own timeout, or the later run would take a timeout error
+    // in its place; the timeout is fixed, so a slower build cannot stretch the delay.
+    const int replyDelayMs = int(kAsyncBusCallTimeoutUsec / 1000 / 2);
     ASSERT_TRUE(StartFake({{"1", "alice", 5}}, replyDelayMs));
     LogindSessionIdRegistry::Replace(kSentinelRegistry);
     SdBusQueryState state;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,6 +56,46 @@ bool FlightSameNameLists(const core::FlightTraceHeader& a, const core::FlightTra
 QString FlightFileNameOf(const std::filesystem::path& path) {
     return QString::fromLocal8Bit(path.filename().string().c_str());
 }
+
+enum class FlightState { replay, recording, unsaved, live };
+
+QString FlightStateText(FlightState state) {
+    switch (state) {
+        case FlightState::replay:
+            return QObject::tr("REPLAY");
+        case FlightState::recording:
+            return QObject::tr("RECORDING");
+        case FlightState::unsaved:
+            return QObject::tr("UNSAVED");
+        case FlightState::live:
+            break;
+    }
+    return QObject::tr("LIVE");
+}
+
+// The state word, as wide as the widest of the four in the language and font in use, so the
+// buttons after it stay where they are when the state changes: a second click where Record was
+// reaches Stop.
+class FlightStateLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return Widest(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return Widest(QLabel::minimumSizeHint()); }
+
+  private:
+    QSize Widest(QSize hint) const {
+        const QFontMetrics metrics = fontMetrics();
+        const auto width = [&](const QString& text) {
+            return metrics.boundingRect(QRect(0, 0, 2000, 2000), int(alignment()), text).width();
+        };
+        int widest = 0;
+        for (const FlightState state :
+             {FlightState::replay, FlightState::recording, FlightState::unsaved, FlightState::live})
+            widest = std::max(widest, width(FlightStateText(state)));
+        hint.setWidth(hint.width() - width(text()) + widest);
+        return hint;
+    }
+};
 
 }  // namespace
 
@@ -120,16 +161,16 @@ void FlightRecorderWidget::Impl::RefreshTransport() {
     const bool recording = recorder.recording();
     const bool unsaved = unsavedTrace.has_value();
     if (replay) {
-        stateLabel->setText(QObject::tr("REPLAY"));
+        stateLabel->setText(FlightStateText(FlightState::replay));
         recordButton->setText(playing ? QObject::tr("Pause") : QObject::tr("Play"));
     } else if (recording) {
-        stateLabel->setText(QObject::tr("RECORDING"));
+        stateLabel->setText(FlightStateText(FlightState::recording));
         recordButton->setText(QObject::tr("Stop"));
     } else if (unsaved) {
-        stateLabel->setText(QObject::tr("UNSAVED"));
+        stateLabel->setText(FlightStateText(FlightState::unsaved));
         recordButton->setText(QObject::tr("Retry Save"));
     } else {
-        stateLabel->setText(QObject::tr("LIVE"));
+        stateLabel->setText(FlightStateText(FlightState::live));
         recordButton->setText(QObject::tr("Record"));
     }
     replayButton->setVisible(!replay);
@@ -372,7 +413,7 @@ FlightRecorderWidget::FlightRecorderWidget(QWidget* parent, FlightRecorderSeams 
     auto* bar = new QHBoxLayout(transport);
     bar->setContentsMargins(10, 7, 10, 7);
     bar->setSpacing(8);
-    d.stateLabel = new QLabel(tr("LIVE"), transport);
+    d.stateLabel = new FlightStateLabel(tr("LIVE"), transport);
     QFont stateFont = d.stateLabel->font();
     stateFont.setWeight(QFont::Bold);
     stateFont.setPointSizeF(9 * scale);

@@ -276,8 +276,10 @@ TEST_F(DiskBenchmarkTest, TheTestFileHasNoNameWhileTheRunIsOn) {
     parameters_.diskLargestFile = 64 * kMiB;
     auto page = MakePage();
     page->Start();
-    ASSERT_TRUE(WaitFor([] { return OpenTestFileDescriptors() == 1; }));
-    EXPECT_TRUE(TestFiles().empty());
+    // The name goes a few calls after the open; what counts is that it is gone while the file
+    // is still held open by the run.
+    ASSERT_TRUE(WaitFor([&] { return OpenTestFileDescriptors() == 1 && TestFiles().empty(); }));
+    EXPECT_TRUE(page->IsRunning());
     ASSERT_TRUE(WaitFor([&] { return page->StatusLabel()->text() == "Reading test file…"; }));
     EXPECT_TRUE(TestFiles().empty());
     ASSERT_TRUE(WaitFor([&] { return !page->IsRunning(); }));

@@ -7,14 +7,19 @@
 #include <QScreen>
 #include <memory>
 
+#include "host/linux_client/disk_lights/disk_lights.h"
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/disk_lights/fake_block_machine.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/window/window_test_support.h"
+#include "tests/host/linux_client/window/window_timeline_test_peer.h"
 
 // The status bar's disk lights in the window, under the application's style sheet: a flash
-// repaints the strip alone and leaves the picture the see-through strip gave.
+// repaints the strip alone and leaves the picture the see-through strip gave. The lights read a
+// fake machine whose counters never move, so nothing but the test's own flash lights the strip,
+// and the lights the test sets go in after the disk list came back, so it cannot replace them.
 namespace kavo::host::linux_client {
 namespace {
 
@@ -28,12 +33,24 @@ class DiskLightsStripPaintTest : public testing::TemporaryHome,
   protected:
     void SetUp() override {
         TemporaryHome::SetUp();
+        machine_.AddDisk("nvme0n1", "0000:00:1d.0/nvme0", "Fast NVMe", 259, 0);
+        machine_.AddDisk("sda", "0000:00:17.0/ata1", "Disk", 8, 0);
+        WindowSeams seams;
+        seams.diskLights.roots = machine_.Roots();
+        seams.diskLights.clock = [] { return std::int64_t{0}; };
+        seams.diskLights.readCounters = [](const std::set<std::string>& wanted,
+                                           DiskCounterList& list) {
+            list.clear();
+            for (const std::string& name : wanted) list.push_back({name, {4096, 4096}});
+        };
         StartupOptions options;
         options.theme = GetParam().theme;
-        window_ = testing::MakeWindow(options);
+        window_ = testing::MakeWindow(options, std::move(seams));
         window_->resize(1100, 650);
         window_->show();
         ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+        ASSERT_TRUE(testing::WaitFor(
+            [&] { return !WindowTimelineTestPeer::Lights(*window_).DiskListPending(); }));
         // The strip has no meta-object of its own, so findChild would take any widget for it.
         for (QWidget* widget : window_->findChildren<QWidget*>()) {
             if ((strip_ = dynamic_cast<DiskLightsStripWidget*>(widget))) break;
@@ -53,6 +70,7 @@ class DiskLightsStripPaintTest : public testing::TemporaryHome,
         return test::ShownOnScreen(*window_, area.adjusted(-6, -4, 6, 4));
     }
 
+    testing::FakeBlockMachine machine_;
     std::unique_ptr<TaskManagerWindow> window_;
     DiskLightsStripWidget* strip_ = nullptr;
 };

@@ -99,6 +99,7 @@ class DiskSpacePageTest : public ::testing::Test {
         seams.runStopBox = [this](QMessageBox& box) -> QAbstractButton* {
             ++boxes_;
             boxText_ = box.text();
+            boxInformative_ = box.informativeText();
             boxFormat_ = box.textFormat();
             if (box.checkBox()) box.checkBox()->setChecked(checkDontAsk_);
             for (QAbstractButton* button : box.buttons())
@@ -170,6 +171,7 @@ class DiskSpacePageTest : public ::testing::Test {
     bool checkDontAsk_ = false;
     int boxes_ = 0;
     QString boxText_;
+    QString boxInformative_;
     Qt::TextFormat boxFormat_ = Qt::AutoText;
 };
 
@@ -365,6 +367,86 @@ TEST_F(DiskSpacePageTest, StopQuestionShowsAVolumeNameLiterally) {
     DiskSpacePageScanCommand(widget_, 2);
     EXPECT_EQ(boxFormat_, Qt::PlainText);
     EXPECT_EQ(boxText_, "Stop scanning <b>x</b>?");
+}
+
+// A picked folder's scan counts against its whole volume's used space, which says nothing of
+// how far its walk is: until it ends, the meter shows no percentage and the stop question gives
+// the figures of the status line instead. A volume's scan shows and asks with its percentage.
+TEST_F(DiskSpacePageTest, AFolderScanShowsNoPercentageOfItsVolumeUntilItEnds) {
+    probe_ = [](const std::vector<std::string>& paths, std::chrono::milliseconds) {
+        VolumeProbeResult ready;
+        ready.status = VolumeProbeStatus::ready;
+        ready.figures = {200LL << 30, 100LL << 30, 100LL << 30, "Data", "/vol", "/dev/sdb1"};
+        return std::vector<VolumeProbeResult>(paths.size(), ready);
+    };
+    struct Run {
+        std::mutex mutex;
+        std::condition_variable_any changed;  // wakes on the scan's stop too
+        bool finish = false;
+    };
+    const auto run = std::make_shared<Run>();
+    DiskSpacePageSeams seams;
+    // Reports 10.7 % of the volume, then waits to be finished or stopped.
+    seams.runScan = [run](const std::vector<std::string>&, std::uint64_t, const std::atomic<bool>*,
+                          std::stop_token stop, diskspace::DiskScanUpdateCallback onUpdate) {
+        auto update = std::make_unique<DiskScanUpdate>();
+        update->progress = 0.107;
+        update->totalBytes = 3 << 20;
+        update->fileCount = 3;
+        onUpdate(std::move(update));
+        std::unique_lock lock(run->mutex);
+        run->changed.wait(lock, stop, [&] { return run->finish; });
+        auto last = std::make_unique<DiskScanUpdate>();
+        last->totalBytes = 7 << 20;
+        last->fileCount = 9;
+        last->complete = run->finish;
+        last->progress = run->finish ? 1.0 : 0.2;
+        onUpdate(std::move(last));
+    };
+    DiskSpacePage* page = Make(std::move(seams));
+    const ScanTarget volume{"/vol", "Data", {"/vol"}};
+    const ScanTarget folder = MakeChosenFolderTarget("/vol/projects");
+    page->targets = {volume, folder};
+    page->chosenFolders = {folder};
+    const QString keep =
+        "Stopping keeps what has been measured so far on screen, but does not save it to history.";
+    const struct {
+        const ScanTarget& target;
+        QString meter;
+        QString question;  // %1: the figures of the status line
+    } cases[] = {
+        {volume, "10.7%", "The scan is 10% through. " + keep},
+        {folder, QString(QChar(0x2014)), "%1 measured so far. " + keep},
+    };
+    answer_ = "Keep Scanning";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.label.toStdString());
+        {
+            const std::lock_guard lock(run->mutex);
+            run->finish = false;
+        }
+        page->selectedTargetKey = c.target.key;
+        DiskSpacePageScanCommand(widget_, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 60000));
+        EXPECT_EQ(page->progressMeter->ValueText(), c.meter);
+        const QString status = DiskSpacePageStatusText(widget_);
+        const QString prefix = QStringLiteral("Scanning \u2014 ");
+        const QString suffix = QStringLiteral(" so far");
+        ASSERT_TRUE(status.startsWith(prefix) && status.endsWith(suffix)) << status.toStdString();
+        const QString figures = status.mid(prefix.size()).chopped(suffix.size());
+        DiskSpacePageScanCommand(widget_, 2);
+        EXPECT_EQ(boxInformative_,
+                  c.question.contains(u"%1") ? c.question.arg(figures) : c.question);
+        ASSERT_TRUE(IsDiskSpaceScanRunning(widget_)) << "kept scanning";
+
+        {
+            const std::lock_guard lock(run->mutex);
+            run->finish = true;
+        }
+        run->changed.notify_all();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !IsDiskSpaceScanRunning(widget_); }, 60000));
+        EXPECT_EQ(page->progressMeter->ValueText(), "100%") << "the end is known either way";
+    }
 }
 
 TEST_F(DiskSpacePageTest, ReopenedScanTakesItsHistoryKeyAndLaterRequestsWin) {

@@ -10,18 +10,23 @@
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/pages/connections/connections_widget_fixture.h"
+#include "tests/host/linux_client/pages/drivers/drivers_test_support.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 // The table pages in the window, under the application's style sheet: what a repaint of a few
-// cells repaints, and that it leaves the picture a full repaint would.
+// cells repaints, and that it leaves the picture a full repaint would. The pages that collect on
+// threads of their own (Connections, Drivers) read fixed rows once and are then held, so neither
+// this machine nor a later collection changes the table while the test looks at it.
 namespace kavo::host::linux_client {
 namespace {
 
 struct TablePageCase {
     const char* name;
     int page;
+    bool collects = false;  // fills its table from a collection of its own
 };
 
 class TablePagePaintTest : public testing::TemporaryHome,
@@ -29,16 +34,34 @@ class TablePagePaintTest : public testing::TemporaryHome,
   protected:
     void SetUp() override {
         TemporaryHome::SetUp();
-        window_ = testing::MakeWindow();
+        WindowSeams seams;
+        connections_.SetRows(connections_testing::Share(
+            {{"tcp-1", "sshd", {}, true}, {"tcp-2", "curl", {}, false, true}}));
+        connections_.Hold(true);
+        connections_.Release();  // the first pass, and no other
+        seams.connections.pass = connections_.AsPass();
+        drivers_.Set(drivers_test::Inventory(
+            {drivers_test::Module("ext4", providers::KernelModuleState::loaded, 1 << 20, 2),
+             drivers_test::Module("loop", providers::KernelModuleState::loaded, 40960, 0)}));
+        seams.drivers = drivers_.Seams();
+        window_ = testing::MakeWindow({}, std::move(seams));
         window_->resize(1200, 700);
         window_->ShowPage(GetParam().page);
         window_->show();
         ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
         ASSERT_TRUE(testing::WaitFor([&] { return (view_ = ShownTable()) != nullptr; }));
+        if (GetParam().collects) {
+            ASSERT_TRUE(testing::WaitFor([&] { return view_->model()->rowCount() == 2; }));
+            drivers_.Close();
+        }
         // Let the first paints and whatever they queue settle.
         testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
     }
-    void TearDown() override { window_.reset(); }
+    void TearDown() override {
+        connections_.Hold(false);
+        drivers_.Open();
+        window_.reset();
+    }
 
     // The largest table the page shows.
     QAbstractItemView* ShownTable() const {
@@ -60,6 +83,8 @@ class TablePagePaintTest : public testing::TemporaryHome,
         return Shown();
     }
 
+    connections_testing::HeldPass connections_;
+    drivers_test::FakeCollector drivers_;
     std::unique_ptr<TaskManagerWindow> window_;
     QAbstractItemView* view_ = nullptr;
 };
@@ -103,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, TablePagePaintTest,
                          ::testing::Values(TablePageCase{"Services", kServicesPage},
                                            TablePageCase{"Users", kUsersPage},
                                            TablePageCase{"Startup", kStartupPage},
-                                           TablePageCase{"Connections", kConnectionsPage},
-                                           TablePageCase{"Drivers", kDriversPage},
+                                           TablePageCase{"Connections", kConnectionsPage, true},
+                                           TablePageCase{"Drivers", kDriversPage, true},
                                            TablePageCase{"InstalledApps", kInstalledAppsPage}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -85,7 +85,7 @@ TEST(PopoutCoreGridTest, ValueNotificationsComeAtMostOncePerSecond) {
     InstallAccessibilityFactory();
     test::AccessibilityRecorder recorder;
     if (!test::AccessibilityRecorder::Listening())
-        GTEST_SKIP() << "accessibility cannot be switched on without a platform bridge";
+        GTEST_SKIP() << test::AccessibilityRecorder::kNotListening;
     PopoutWindow popout(ShippedSkin("retro"), {});
     PopoutReadout readout;
     readout.cores = Loads(4, 10.0);

@@ -265,7 +265,8 @@ TEST_F(PopoutProcessSectionTest, TheGlowClockRunsOnlyWhileSomethingGlowsOnScreen
 }
 
 // Each readout tells screen readers the heat map's values and the ranked list changed, and
-// only while they listen.
+// only while they listen. Whether one listens is the platform bridge's to say, not the
+// program's: offscreen none does, and on the private accessibility bus one does.
 TEST_F(PopoutProcessSectionTest, AccessibilityHooksAreCalledOnlyWhileScreenReadersListen) {
     static std::vector<std::pair<char, QObject*>> heard;
     heard.clear();
@@ -275,19 +276,15 @@ TEST_F(PopoutProcessSectionTest, AccessibilityHooksAreCalledOnlyWhileScreenReade
     RankedListChangedHook = [](QObject* object) { heard.emplace_back('r', object); };
     PopoutReadout readout = Ranked({1});
     readout.cores = {5.0, 6.0};
-    QAccessible::setActive(false);
     popout.ApplyReadout(readout);
-    EXPECT_TRUE(heard.empty());
-    QAccessible::setActive(true);
-    if (QAccessible::isActive()) {
-        popout.ApplyReadout(readout);
-        EXPECT_EQ(heard, (std::vector<std::pair<char, QObject*>>{
-                             {'g', Peer::CoreGrid(popout)}, {'r', Peer::ProcessTile(popout)}}));
-    }
-    QAccessible::setActive(false);
     CellGridValuesChangedHook = savedGrid;
     RankedListChangedHook = savedRanked;
-    if (heard.empty()) GTEST_SKIP() << "accessibility cannot be switched on without a bridge";
+    if (QAccessible::isActive()) {
+        EXPECT_EQ(heard, (std::vector<std::pair<char, QObject*>>{
+                             {'g', Peer::CoreGrid(popout)}, {'r', Peer::ProcessTile(popout)}}));
+    } else {
+        EXPECT_TRUE(heard.empty());
+    }
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ TEST_F(ProgramEntryTest, ThrowingWindowEndsWithStatusOne) {
     char* argv[] = {name, nullptr};
     EXPECT_EQ(linux_client::RunProgram(1, argv, hooks), 1);
     EXPECT_EQ(shown, QStringLiteral("boom"));
+    // An interactive start: its instance was claimed where no other run can hold it.
+    EXPECT_FALSE(std::filesystem::is_empty(RuntimeFolder()));
 }
 
 TEST(DisplayPlatformTest, ChoiceTable) {

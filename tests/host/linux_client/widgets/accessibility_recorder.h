@@ -41,13 +41,25 @@ class AccessibilityRecorder {
         return now;
     }
     void Advance(qint64 ms) { Now() += ms; }
-    // Whether the platform let accessibility be switched on; without a bridge (the offscreen
-    // platform) Qt keeps it off and sends no events, so announcement tests cannot run.
+    // Whether a screen reader listens, as the platform's bridge says. Without a bridge (the
+    // offscreen platform) Qt keeps accessibility off and sends no events, so the announcement
+    // tests skip there and run again on a private accessibility bus.
     static bool Listening() { return QAccessible::isActive(); }
+    static constexpr const char* kNotListening =
+        "no screen reader listens offscreen; the AccessibilityAnnouncements test runs this on a "
+        "private accessibility bus";
     std::size_t Count(QAccessible::Event type) const {
         std::size_t n = 0;
         for (const Event& e : Events()) n += e.type == type;
         return n;
+    }
+    // The values announced, in order; the widgets' other events (a label's new name) between
+    // them are left out.
+    std::vector<QVariant> Values() const {
+        std::vector<QVariant> values;
+        for (const Event& e : Events())
+            if (e.type == QAccessible::ValueChanged) values.push_back(e.value);
+        return values;
     }
 
   private:

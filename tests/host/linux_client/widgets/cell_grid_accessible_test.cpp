@@ -104,7 +104,7 @@ TEST_F(CellGridAccessibleTest, ChildAtIncludesCellEdges) {
 
 TEST_F(CellGridAccessibleTest, AnnouncesChangedCellsOncePerSecond) {
     if (!test::AccessibilityRecorder::Listening())
-        GTEST_SKIP() << "accessibility cannot be switched on without a platform bridge";
+        GTEST_SKIP() << test::AccessibilityRecorder::kNotListening;
     QAccessibleInterface* face = Face();
     face->child(2);  // cells 0..2 exist
     grid.descriptions[1].clear();

@@ -369,7 +369,7 @@ TEST_F(VfdMeterTest, FrameTimerRunsOnlyWhilePresentAndMoving) {
 
 TEST_F(VfdMeterTest, AnnouncesAtMostOncePerSecondAndNeverTheSameText) {
     if (!test::AccessibilityRecorder::Listening())
-        GTEST_SKIP() << "accessibility cannot be switched on without a platform bridge";
+        GTEST_SKIP() << test::AccessibilityRecorder::kNotListening;
     VfdMeterWidget meter(Qt::Horizontal);
     test::AccessibilityRecorder recorder;
     meter.SetValueText(QStringLiteral("10%"));

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <memory>
 
+#include "core/settings/settings_file.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
@@ -163,6 +165,39 @@ TEST_F(PopoutHostTest, ATallerSkinOrLargerTextStaysInsideTheWorkArea) {
     ASSERT_GT(heritage->height(), before) << "the case needs a popout that grows";
     EXPECT_TRUE(area.contains(heritage->geometry())) << heritage->geometry().bottom();
     window.SetTextSizePercent(100);
+}
+
+// A panel's strut along the bottom of the screen: a popout saved reaching under it is pulled
+// back above it at start, and so is one a window manager's move leaves there; the place it is
+// pulled back to is the one kept.
+TEST_F(PopoutHostTest, APopoutUnderAPanelIsPulledBackAboveItAtStartAndOnAMove) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect area = screen.adjusted(0, 0, 0, -28);
+    const QPoint low(area.left() + 30, area.bottom() - 10);
+    core::SettingsRecord saved;
+    saved.extraStrings["popoutMode"] = "normal";
+    saved.extraStrings["popoutPosition"] =
+        QStringLiteral("%1,%2").arg(low.x()).arg(low.y()).toStdString();
+    std::filesystem::create_directories(SettingsFolder());
+    ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), saved));
+    WindowSeams seams;
+    seams.popout.screenAreas = [area] { return std::vector<QRect>{area}; };
+    window_ = MakeWindow({}, std::move(seams));
+    PopoutWindow* popout = window_->Popout();
+    ASSERT_NE(popout, nullptr);
+    ASSERT_TRUE(popout->isVisible());
+    ASSERT_GT(popout->height(), 10) << "the case needs a popout reaching under the panel";
+    const auto& strings = window_->LiveSettings().extraStrings;
+    const auto pulledBack = [&] {
+        const auto kept = strings.find("popoutPosition");
+        return area.contains(popout->geometry()) && popout->x() == low.x() &&
+               kept != strings.end() && kept->second == popout->PositionText().toStdString();
+    };
+    EXPECT_TRUE(pulledBack()) << popout->geometry().bottom() << " at start";
+
+    // Moved down by the window manager (an Alt+drag), as far as the screen's own edge.
+    popout->move(low.x(), screen.bottom() - popout->height() + 1);
+    EXPECT_TRUE(testing::WaitFor(pulledBack)) << popout->geometry().bottom() << " after a move";
 }
 
 // A process that ended since the popout listed it: the window comes to the Processes page and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <atomic>
@@ -36,8 +37,9 @@ inline bool WaitFor(
 }
 
 // A temporary configuration and data home with the program's identity, so the window reads
-// and writes its settings where the test can see them. The homes, the identity and whatever
-// the window sets on the application are put back after the test.
+// and writes its settings where the test can see them, and a runtime folder of its own, so an
+// interactive start claims an instance no other run on the machine holds. The homes, the
+// identity and whatever the window sets on the application are put back after the test.
 class TemporaryHome : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -45,11 +47,18 @@ class TemporaryHome : public ::testing::Test {
         ASSERT_FALSE(root_.empty());
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root_ / "config").string()));
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "data").string()));
+        // Qt takes a runtime folder only when it is the user's own and closed to others.
+        const std::filesystem::path runtime = root_ / "runtime";
+        std::error_code error;
+        std::filesystem::create_directories(runtime, error);
+        ASSERT_EQ(::chmod(runtime.c_str(), 0700), 0) << runtime;
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
         QCoreApplication::setOrganizationName(QStringLiteral("KAVO"));
         QCoreApplication::setApplicationName(QStringLiteral("Task Manager KAVO"));
     }
     std::filesystem::path SettingsFolder() const { return root_ / "config/KAVO/Task Manager KAVO"; }
     std::filesystem::path SettingsFile() const { return SettingsFolder() / "settings.json"; }
+    std::filesystem::path RuntimeFolder() const { return root_ / "runtime"; }
 
     // Writes the settings file, making its folders.
     void WriteSettings(const std::string& bytes) const {

@@ -7,9 +7,12 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <map>
 
 #include "core/flight/flight_trace_files.h"
 #include "host/linux_client/pages/flight_recorder/flight_panel.h"
+#include "host/linux_client/program/program_entry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/support/scratch_dir.h"
@@ -190,6 +193,52 @@ TEST_F(FlightRecorderWidgetTest, AnUnsavedTraceIsKeptRetriedAndAskedAboutOnClose
     discard_ = true;
     EXPECT_TRUE(page_->FinishBeforeClose()) << "a running recording is stopped, then discarded";
     EXPECT_FALSE(page_->HasUnsavedTrace());
+}
+
+// The state word takes the width of the widest of its words in the language in use, so the
+// button after it stays where it is through every state: a second click where Record was
+// reaches Stop. In English, German, French and Chinese, whose widest words differ.
+TEST_F(FlightRecorderWidgetTest, TheRecordButtonStaysPutThroughEveryState) {
+    page_.reset();
+    for (const char* language : {"en", "de", "fr", "zh-hans"}) {
+        SCOPED_TRACE(language);
+        const std::vector<QTranslator*> translators =
+            InstallTranslators(LocaleForLanguage(QString::fromLatin1(language)));
+        FlightRecorderSeams seams;
+        seams.steadyMs = [this] { return nowMs_; };
+        seams.localNow = [] { return QDateTime(QDate(2024, 1, 1), QTime(9, 30, 15)); };
+        seams.confirmDiscard = [](const QString&, const QString&) { return true; };
+        FlightRecorderWidget page(nullptr, seams);
+        page.resize(1000, 800);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        std::map<QString, QRect> placed;
+        const auto place = [&] {
+            QCoreApplication::processEvents();
+            placed[page.StateText()] = page.RecordButton()->geometry();
+        };
+        page.AddLiveSample(*Sample(1));
+        place();
+        page.OnRecordButton();
+        place();
+        scratch_.Write("Documents", "in the way");  // the save fails: the trace is held
+        page.OnRecordButton();
+        place();
+        page.DiscardUnsaved();
+        page.OpenReplayFile(WriteTrace({0, 1}));
+        place();
+        ASSERT_EQ(placed.size(), 4u) << "LIVE, RECORDING, UNSAVED and REPLAY";
+        const QRect live = placed.begin()->second;
+        for (const auto& [state, button] : placed) {
+            EXPECT_EQ(button.left(), live.left()) << state.toStdString();
+            EXPECT_TRUE(button.contains(live.center())) << state.toStdString();
+        }
+        std::filesystem::remove(scratch_ / "Documents");
+        for (QTranslator* translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
 }
 
 TEST_F(FlightRecorderWidgetTest, TheLiveBufferTakesEachSnapshotOnceAndKeepsSixHundred) {

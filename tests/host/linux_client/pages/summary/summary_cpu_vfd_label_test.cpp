@@ -244,7 +244,7 @@ TEST(SummaryReadoutTest, UnchangedPropertiesDoNotRepaint) {
 
 TEST(SummaryReadoutTest, AnnouncesBlankAsUnavailableAndEmptyNotAtAll) {
     test::AccessibilityRecorder recorder;
-    if (!recorder.Listening()) GTEST_SKIP() << "accessibility cannot be switched on here";
+    if (!recorder.Listening()) GTEST_SKIP() << test::AccessibilityRecorder::kNotListening;
     SummaryCpuVfdLabel label;
     label.resize(200, 30);
     label.setText(QString());
@@ -253,8 +253,7 @@ TEST(SummaryReadoutTest, AnnouncesBlankAsUnavailableAndEmptyNotAtAll) {
 
     label.setText(QStringLiteral("  "));
     label.grab();
-    ASSERT_EQ(recorder.Count(QAccessible::ValueChanged), 1u);
-    EXPECT_EQ(recorder.Events().front().value.toString(), QStringLiteral("Unavailable"));
+    EXPECT_EQ(recorder.Values(), std::vector<QVariant>{QStringLiteral("Unavailable")});
 
     // A new text within the second waits; after it, it is spoken.
     label.setText(QStringLiteral("12.5"));

@@ -88,7 +88,7 @@ TEST(PopoutSkinCatalogLoaderTest, BuildsBesideTheGuiThreadAndHandsOnlyTheLatestB
     for (const std::thread::id thread : threads) EXPECT_NE(thread, std::this_thread::get_id());
 
     loader.Request();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return delivered.size() == 2; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !loader.Busy() && delivered.size() == 2; }));
     EXPECT_EQ(delivered.back(), "3");
 }
 
