@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -22,6 +23,10 @@ struct TopTable {
         table.setHorizontalHeaderLabels({"PID", "Name", "CPU"});
         table.setProperty("kavoAccessibleRankedNameColumn", 1);
         table.setProperty("kavoAccessibleRanked", true);
+        // As the program's tables do: with a screen reader listening, Qt made the plain table
+        // interface while the table was built, before the marking.
+        if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(&table))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
     }
     void SetRows(const std::vector<std::array<QString, 4>>& rows) {  // key, pid, name, cpu
         table.setRowCount(int(rows.size()));
@@ -32,6 +37,9 @@ struct TopTable {
             table.setItem(r, 1, new QTableWidgetItem(rows[r][2]));
             if (!rows[r][3].isNull()) table.setItem(r, 2, new QTableWidgetItem(rows[r][3]));
         }
+        // While a screen reader listens, Qt's item view reports its own model changes as the rows
+        // are set; what is checked here is what the ranked list itself says.
+        test::AccessibilityRecorder::Events().clear();
     }
     QTableWidget table;
 };

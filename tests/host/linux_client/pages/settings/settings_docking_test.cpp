@@ -33,6 +33,7 @@ class SettingsDockingTest : public testing::TemporaryHome {
         CurrentDesignMetrics().uiScale = 1.0;
     }
     TaskManagerWindow& Open(bool asDialog) {
+        window_.reset();  // its last save must not land after the file below
         core::SettingsRecord record;
         record.showSettingsAsDialog = asDialog;
         std::filesystem::create_directories(SettingsFolder());
