@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "host/linux_client/disk_lights/disk_lights_dialog.h"
 #include "host/linux_client/pages/page_index.h"
@@ -439,6 +440,38 @@ struct ViewState {
     }
 };
 
+// Whether any view's rows changed while it was watched: the window's collections (Connections,
+// Installed Apps and the rest, each on a thread of its own) land whenever they are done, and
+// rows that land move a view's current row whatever a reader does.
+class RowChangeWatch {
+  public:
+    RowChangeWatch() {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* view = qobject_cast<QAbstractItemView*>(widget);
+            QAbstractItemModel* model = view ? view->model() : nullptr;
+            if (!model || !models_.insert(model).second) continue;
+            const auto changed = [this] { changed_ = true; };
+            for (const auto& connection :
+                 {QObject::connect(model, &QAbstractItemModel::modelReset, changed),
+                  QObject::connect(model, &QAbstractItemModel::rowsInserted, changed),
+                  QObject::connect(model, &QAbstractItemModel::rowsRemoved, changed),
+                  QObject::connect(model, &QAbstractItemModel::rowsMoved, changed),
+                  QObject::connect(model, &QAbstractItemModel::layoutChanged, changed)})
+                connections_.push_back(connection);
+        }
+    }
+    ~RowChangeWatch() {
+        for (const QMetaObject::Connection& connection : connections_)
+            QObject::disconnect(connection);
+    }
+    bool Changed() const { return changed_; }
+
+  private:
+    std::set<QAbstractItemModel*> models_;
+    std::vector<QMetaObject::Connection> connections_;
+    bool changed_ = false;
+};
+
 std::map<QAbstractItemView*, ViewState> ViewStates() {
     std::map<QAbstractItemView*, ViewState> states;
     for (QWidget* top : QApplication::allWidgets())
@@ -483,21 +516,29 @@ TEST_F(WindowAccessibilityTest, ReadingTheTreeMovesNothingAndSendsNoFocusEvent) 
         for (int page = 0; page < pages; ++page) {
             SCOPED_TRACE("page " + std::to_string(page));
             if (root == window_.get()) window_->ShowPage(page);
-            QApplication::processEvents();
-            const auto before = ViewStates();
-            QWidget* focus = QApplication::focusWidget();
-            FocusEventLog log;
-            std::set<QAccessibleInterface*> seen;
-            EXPECT_GT(ReadLikeAReader(Accessible(root), seen), 10);
-            QApplication::processEvents();
-            EXPECT_TRUE(log.heard.empty()) << log.heard.front().name.toStdString();
-            EXPECT_EQ(QApplication::focusWidget(), focus);
-            for (const auto& [view, now] : ViewStates()) {
-                const auto was = before.find(view);
-                if (was == before.end())
-                    EXPECT_FALSE(now.current.isValid()) << Describe(view) << " made current";
-                else
-                    EXPECT_TRUE(was->second == now) << Describe(view) << " moved";
+            // A read during which a collection landed is taken again, so only what the read
+            // itself does is judged.
+            for (int attempt = 1;; ++attempt) {
+                QApplication::processEvents();
+                const auto before = ViewStates();
+                QWidget* focus = QApplication::focusWidget();
+                const RowChangeWatch rows;
+                FocusEventLog log;
+                std::set<QAccessibleInterface*> seen;
+                const int read = ReadLikeAReader(Accessible(root), seen);
+                QApplication::processEvents();
+                if (rows.Changed() && attempt < 20) continue;
+                EXPECT_GT(read, 10);
+                EXPECT_TRUE(log.heard.empty()) << log.heard.front().name.toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), focus);
+                for (const auto& [view, now] : ViewStates()) {
+                    const auto was = before.find(view);
+                    if (was == before.end())
+                        EXPECT_FALSE(now.current.isValid()) << Describe(view) << " made current";
+                    else
+                        EXPECT_TRUE(was->second == now) << Describe(view) << " moved";
+                }
+                break;
             }
         }
     }
