@@ -36,6 +36,13 @@ class BenchmarkStack : public QStackedWidget {
     using QStackedWidget::QStackedWidget;
 };
 
+class BenchmarkHistoryHolder : public QObject {
+  public:
+    BenchmarkHistoryHolder(std::unique_ptr<BenchmarkHistoryStore> held, QObject* parent)
+        : QObject(parent), store(std::move(held)) {}
+    std::unique_ptr<BenchmarkHistoryStore> store;
+};
+
 QFont BenchmarkHeaderFont(const QFont& base) {
     QFont font = base;
     font.setFamily(QStringLiteral("Michroma"));
@@ -113,11 +120,14 @@ QWidget* CreateBenchmarksPage(QWidget* parent, const BenchmarksPageOptions& opti
     }
 
     // Read on a worker: the window is not held up by the user's files while the page is built.
-    auto* store = BenchmarkHistoryStore::ReadInBackground(options.historyFile.empty()
-                                                              ? BenchmarkHistoryFilePath()
-                                                              : options.historyFile)
-                      .release();
-    QObject::connect(page, &QObject::destroyed, [store] { delete store; });
+    // The page's children go in the order they came, so a holder made after the stack outlives
+    // every benchmark widget and history table that listens to the store. (The page's destroyed
+    // signal comes before its children go, too early.)
+    auto* holder = new BenchmarkHistoryHolder(
+        BenchmarkHistoryStore::ReadInBackground(
+            options.historyFile.empty() ? BenchmarkHistoryFilePath() : options.historyFile),
+        page);
+    BenchmarkHistoryStore* store = holder->store.get();
 
     auto* cpu = new CpuBenchmarkWidget(*store, stack, options.parameters);
     auto* gpu = new GpuBenchmarkWidget(*store, stack, options.parameters);
