@@ -424,11 +424,21 @@ int main(int argc, char** argv) {
             return helper > 0 && ::kill(helper, SIGSTOP) == 0 ? helper : pid_t(0);
         };
 
-        const pid_t first = stopHelper();
+        // A request another thread of the window sent a moment before stands ahead of this one:
+        // that one fails at the deadline and this one goes to the fresh helper, which answers.
+        // The step is then taken again, with the fresh helper stopped.
+        pid_t first = 0;
+        bool guiServed = true;
+        qint64 guiMs = 0;
         QElapsedTimer clock;
-        clock.start();
-        const bool guiServed = files.Status(home, true).has_value();
-        std::printf("gui served=%d ms=%lld\n", guiServed ? 1 : 0, clock.elapsed());
+        for (int attempt = 0; attempt < 3 && guiServed; ++attempt) {
+            if (attempt > 0) files.Status(home, true);
+            first = stopHelper();
+            clock.start();
+            guiServed = files.Status(home, true).has_value();
+            guiMs = clock.elapsed();
+        }
+        std::printf("gui served=%d ms=%lld\n", guiServed ? 1 : 0, guiMs);
 
         files.Status(home, true);
         const pid_t second = stopHelper();
