@@ -250,10 +250,10 @@ class PrivateXServer {
 // with a copy of the user's X authority file that is its own, and none of them is left behind.
 TEST(ElevatedLanguageRelaunchTest, EachCopyBringsAWindowBackWithItsOwnKey) {
     if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
-    if (test_support::kAddressSanitizerBuild)
+    if (test_support::kAddressSanitizerBuild || test_support::kThreadSanitizerBuild)
         GTEST_SKIP() << "nss_wrapper, preloaded for the copies, loads the C library with "
-                        "RTLD_DEEPBIND, which AddressSanitizer refuses, so no copy reaches its "
-                        "window";
+                        "RTLD_DEEPBIND, which the sanitizer runtimes refuse, so no copy reaches "
+                        "its window";
     test_support::ScratchDir scratch;
     ::chmod(scratch.path().c_str(), 0755);
     const std::filesystem::path home = scratch / "home";

@@ -380,9 +380,9 @@ TEST_F(UserFileHelperTest, ADescriptorOfAnotherKindIsRefusedAtOnce) {
 class UserFileHelperWindowTest : public UserFileHelperTest {};
 
 TEST_F(UserFileHelperWindowTest, AStoppedHelperNeitherFreezesTheWindowNorHoldsItsEnd) {
-    if (test_support::kAddressSanitizerBuild)
+    if (test_support::kAddressSanitizerBuild || test_support::kThreadSanitizerBuild)
         GTEST_SKIP() << "nss_wrapper, preloaded for the window, loads the C library with "
-                        "RTLD_DEEPBIND, which AddressSanitizer refuses";
+                        "RTLD_DEEPBIND, which the sanitizer runtimes refuse";
     const auto run = RunElevated({QStringLiteral("window-stopped-helper")},
                                  60000 * test_support::kSanitizerSlowdown);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
