@@ -52,6 +52,13 @@ class WindowAccessibilityTest : public testing::QuietWindowTest {
         window_->resize(1200, 800);
         window_->show();
         QApplication::setActiveWindow(window_.get());
+        // On an X server with no window manager (the accessibility bus run) the request can
+        // come before the window is mapped and be lost: it is made again.
+        for (int attempt = 0; attempt < 5 && !QTest::qWaitForWindowActive(window_.get(), 1000);
+             ++attempt) {
+            window_->activateWindow();
+            QApplication::setActiveWindow(window_.get());
+        }
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
     QAccessibleInterface* Accessible(QObject* object) {
