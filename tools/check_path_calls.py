@@ -15,8 +15,9 @@ A call site is a call of one of the known forms, or such a function handed to st
 its address taken ("... through a pointer"): Qt's file, folder, settings, lock, temporary,
 image-writer and process-output calls, libc's and std::filesystem's by-path calls (a name
 brought in by a using declaration too), a folder opened by path (a writer then creates in it
-by name, as WebmWriter::Open does, so the folder open is where such a wrapper shows), system(),
-an AF_UNIX bind and a spawn's open. A call in a #define body is named by its macro,
+by name, as WebmWriter::Open does, so the folder open is where such a wrapper shows), openat2
+through syscall() and the scan root's own openers given AT_FDCWD, system(), an AF_UNIX bind and
+a spawn's open. A call in a #define body is named by its macro,
 "(macro NAME)".
 
 Process starts and code loads are call sites too: fork, vfork, clone (also through syscall),
@@ -390,6 +391,12 @@ FOLDER_OPEN_FLAGS = {"O_DIRECTORY", "O_PATH"}
 AT_CALLS = {"renameat": (0, 2), "renameat2": (0, 2), "unlinkat": (0,), "mkdirat": (0,),
             "linkat": (0, 2), "symlinkat": (1,), "fchmodat": (0,), "fchownat": (0,),
             "mknodat": (0,), "mkfifoat": (0,), "utimensat": (0,)}
+# openat2 through syscall(), by path when its folder argument is AT_FDCWD; its flags sit in the
+# open_how it is handed, out of sight here.
+OPENAT2_SYSCALLS = {"SYS_openat2", "__NR_openat2"}
+# The program's own descriptor-relative openers (the scan root's), by path when their folder
+# argument is AT_FDCWD: name -> index of the folder argument.
+AT_WRAPPERS = {"OpenAt2": 0, "WalkWithoutLinks": 0}
 # open and its kin: name -> index of the flags argument, whether a folder argument comes first.
 OPEN_CALLS = {"open": (1, False), "open64": (1, False), "openat": (2, True),
               "openat64": (2, True)}
@@ -506,7 +513,7 @@ NAMES_REFERRED = (set(LIBC_BY_PATH) | set(AT_CALLS) | set(OPEN_CALLS) | FOPEN_CA
                   set(SPAWN_OPEN_CALLS) | set(FILESYSTEM_CALLS) | set(PROCESS_CALLS) |
                   set(LOADER_CALLS) | {name for _, name in QT_STATIC_CALLS})
 NAMES_CALLED = (NAMES_REFERRED | set(MEMBER_CALLS) | PROCESS_FILE_CALLS | QPROCESS_MEMBER_STARTS |
-                QPROCESS_STATIC_STARTS | QLIBRARY_FILE_CALLS |
+                QPROCESS_STATIC_STARTS | QLIBRARY_FILE_CALLS | set(AT_WRAPPERS) |
                 {"open", "listen", "save", "bind", "setFileName", "syscall", "resolve"})
 REFERENCE = re.compile(r"\b(" + "|".join(sorted(NAMES_REFERRED, key=len, reverse=True)) +
                        r")\b(?!\s*(?:[(\w<]|::))")
@@ -732,7 +739,12 @@ def judge_free_call(code, start, name, scope, rooted, arguments, raw_arguments, 
     if name in PROCESS_CALLS:
         return PROCESS_CALLS[name]
     if name == "syscall":
+        if arguments and arguments[0] in OPENAT2_SYSCALLS:
+            return "libc openat2 with AT_FDCWD" if arguments[1:2] == ["AT_FDCWD"] else None
         return PROCESS_SYSCALLS.get(arguments[0]) if arguments else None
+    if name in AT_WRAPPERS:
+        folder = AT_WRAPPERS[name]
+        return f"{name} with AT_FDCWD" if arguments[folder:folder + 1] == ["AT_FDCWD"] else None
     if name in LOADER_CALLS:
         return judge_loaded_name(raw_arguments(), LOADER_CALLS[name], "dlopen")
     if name in LIBC_BY_PATH:

@@ -48,6 +48,7 @@ FORMS = [
     "libc remove through a pointer", "libc mkdir through a pointer",
     "QFile::remove through a pointer", "std::filesystem::remove through a pointer",
     "libc open of a folder", "libc openat AT_FDCWD of a folder", "WebmWriter::Open",
+    "libc openat2 with AT_FDCWD", "OpenAt2 with AT_FDCWD", "WalkWithoutLinks with AT_FDCWD",
     "libc fork", "libc vfork", "libc clone", "libc posix_spawn", "libc exec", "libc popen",
     "QProcess start", "dlopen by path", "dlopen name in a variable", "QLibrary by path",
     "QLibrary name in a variable", "dlopen through a pointer", "libc fork through a pointer",
