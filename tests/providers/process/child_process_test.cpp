@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/io/write_all.h"
+#include "tests/support/held_descriptors.h"
 #include "tests/support/poll_until.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
@@ -66,16 +67,6 @@ int Reap(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::map<int, std::string> DescriptorsOf(pid_t pid) {
-    std::map<int, std::string> found;
-    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
-        std::error_code error;
-        found[std::stoi(entry.path().filename().string())] =
-            fs::read_symlink(entry.path(), error).string();
-    }
-    return found;
-}
-
 // The child sits in read(0, ...): /proc/<pid>/syscall begins with the call's number and its
 // first argument.
 bool WaitsInRead(pid_t pid) {
@@ -100,7 +91,7 @@ TEST(ChildProcessTest, AProgramHoldsOnlyTheDescriptorsItIsHanded) {
     ASSERT_GT(started.pid, 0) << started.error;
     // Looked at once the shell waits in its read, past what the loader opens on the way.
     EXPECT_TRUE(test_support::PollUntil([&] { return WaitsInRead(started.pid); }));
-    const std::map<int, std::string> held = DescriptorsOf(started.pid);
+    const std::map<int, std::string> held = test_support::DescriptorsOf(started.pid);
     core::WriteAll(input.write, std::string_view("go\n"));
     EXPECT_EQ(Reap(started.pid), 0);
     ::close(stray);

@@ -28,6 +28,7 @@
 #include "host/linux_client/app/user_files.h"
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/host/linux_client/app/nobody_helper.h"
+#include "tests/support/held_descriptors.h"
 #include "tests/support/poll_until.h"
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
@@ -193,17 +194,6 @@ TEST_F(UserFileHelperTest, ANulInUserDirsDropsOnlyItsLine) {
     EXPECT_EQ(folders->music, (home_ / "Tunes").string());
 }
 
-// What a process holds, by descriptor: where each one leads.
-std::map<int, std::string> DescriptorsOf(pid_t pid) {
-    std::map<int, std::string> found;
-    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
-        std::error_code error;
-        found[std::stoi(entry.path().filename().string())] =
-            fs::read_symlink(entry.path(), error).string();
-    }
-    return found;
-}
-
 // The helper, and the launcher that starts it, hold their socket and /dev/null on the standard
 // descriptors: nothing of this process's own, its terminal among them.
 TEST_F(UserFileHelperTest, TheHelperAndItsLauncherHoldOnlyTheirSocket) {
@@ -219,7 +209,7 @@ TEST_F(UserFileHelperTest, TheHelperAndItsLauncherHoldOnlyTheirSocket) {
     ASSERT_NE(parentAt, std::string::npos);
     const pid_t launcher = std::stoi(status.substr(parentAt + 6));
     for (const pid_t pid : {helper, launcher}) {
-        const std::map<int, std::string> held = DescriptorsOf(pid);
+        const std::map<int, std::string> held = test_support::DescriptorsOf(pid);
         ASSERT_EQ(held.size(), 4u) << pid;
         for (int standard = 0; standard <= 2; ++standard)
             EXPECT_EQ(held.at(standard), "/dev/null") << pid << " " << standard;

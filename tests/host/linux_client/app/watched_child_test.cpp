@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/host/linux_client/window/window_test_support.h"
+#include "tests/support/held_descriptors.h"
 #include "tests/support/poll_until.h"
 
 namespace kavo::host::linux_client {
@@ -75,12 +76,8 @@ TEST(WatchedChildTest, ItsDescriptorsAreItsOutputAndTheNullDevice) {
         syscall >> number;
         return number == SYS_clock_nanosleep || number == SYS_nanosleep;
     }));
-    std::map<int, std::string> held;
-    for (const auto& entry : std::filesystem::directory_iterator(proc + "/fd")) {
-        std::error_code error;
-        held[std::stoi(entry.path().filename().string())] =
-            std::filesystem::read_symlink(entry.path(), error).string().substr(0, 5);
-    }
+    std::map<int, std::string> held = test_support::DescriptorsOf(child.ProcessId());
+    for (auto& [fd, target] : held) target = target.substr(0, 5);
     ::close(stray);
     child.Kill();
     EXPECT_EQ(held, (std::map<int, std::string>{{0, "/dev/"}, {1, "pipe:"}, {2, "pipe:"}}));

@@ -25,6 +25,7 @@
 #include "providers/dbus/sd_bus_binding.h"
 #include "tests/host/linux_client/app/nobody_helper.h"
 #include "tests/providers/dbus/private_bus.h"
+#include "tests/support/held_descriptors.h"
 #include "tests/support/nobody_session_lock.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
@@ -230,12 +231,8 @@ HeldPeer InspectPeer(int connection) {
     socklen_t size = sizeof credentials;
     if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return peer;
     peer.pid = credentials.pid;
-    const std::filesystem::path folder = "/proc/" + std::to_string(peer.pid) + "/fd";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        peer.descriptors.push_back(entry.path().filename().string() + " " +
-                                   std::filesystem::read_symlink(entry.path(), error).string());
-    }
+    for (const auto& [fd, target] : test_support::DescriptorsOf(peer.pid))
+        peer.descriptors.push_back(std::to_string(fd) + " " + target);
     const std::optional<int> taken = test_support::RunUnprivileged([&] {
         const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, peer.pid, 0));
         if (pidfd < 0) return 100;
